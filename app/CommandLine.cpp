@@ -1,0 +1,128 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Tilefleet {
+
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    const char* end = text.data() + text.size();
+    auto [rest, fault] = std::from_chars(text.data(), end, out);
+    return fault == std::errc() && rest == end;
+}
+
+// Hands out the value of an option given as "--name value" or "--name=value".
+class Arguments {
+public:
+    explicit Arguments(const std::vector<std::string>& list) : _list(list) {}
+
+    bool Next(std::string& name, std::optional<std::string>& inlineValue) {
+        if (_index >= _list.size()) {
+            return false;
+        }
+        const std::string& argument = _list[_index++];
+        const std::size_t equals = argument.find('=');
+        name = argument.substr(0, equals);
+        inlineValue.reset();
+        if (argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = argument.substr(equals + 1);
+        }
+        return true;
+    }
+
+    bool Value(const std::string& name, std::optional<std::string>& inlineValue, std::string& value,
+               std::string& error) {
+        if (inlineValue) {
+            value = *inlineValue;
+            inlineValue.reset();
+            return true;
+        }
+        if (_index >= _list.size()) {
+            error = "option " + name + " needs a value";
+            return false;
+        }
+        value = _list[_index++];
+        return true;
+    }
+
+private:
+    const std::vector<std::string>& _list;
+    std::size_t _index = 0;
+};
+
+}  // namespace
+
+bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out, std::string& error) {
+    Arguments args(arguments);
+    std::string name;
+    std::optional<std::string> inlineValue;
+    std::string value;
+    while (args.Next(name, inlineValue)) {
+        const bool takesValue = name == "--seconds" || name == "--frames" || name == "--seed" ||
+                                name == "--data-dir" || name == "--settings";
+        if (!takesValue && inlineValue) {
+            error = "option " + name + " takes no value";
+            return false;
+        }
+        if (takesValue && !args.Value(name, inlineValue, value, error)) {
+            return false;
+        }
+        if (name == "--help" || name == "-h") {
+            out.help = true;
+        } else if (name == "--version") {
+            out.version = true;
+        } else if (name == "--headless") {
+            out.headless = true;
+        } else if (name == "--seconds") {
+            double seconds = 0.0;
+            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds <= 0.0) {
+                error = "--seconds needs a number of seconds above 0, not '" + value + "'";
+                return false;
+            }
+            out.seconds = seconds;
+        } else if (name == "--frames") {
+            long frames = 0;
+            if (!ParseNumber(value, frames) || frames <= 0) {
+                error = "--frames needs a whole number above 0, not '" + value + "'";
+                return false;
+            }
+            out.frames = frames;
+        } else if (name == "--seed") {
+            std::uint32_t seed = 0;
+            if (!ParseNumber(value, seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + value + "'";
+                return false;
+            }
+            out.seed = seed;
+        } else if (name == "--data-dir") {
+            out.dataDir = value;
+        } else if (name == "--settings") {
+            out.settingsFile = value;
+        } else {
+            error = "unknown option '" + name + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: tilefleet [options]\n"
+           "\n"
+           "  --headless        run without a window, as fast as the machine allows\n"
+           "  --seconds N       stop after N simulated seconds (headless default: 60)\n"
+           "  --frames N        stop after N frames\n"
+           "  --seed S          seed the game's random generator (0 to 4294967295)\n"
+           "  --data-dir D      keep saved progress in folder D\n"
+           "                    (default: $XDG_DATA_HOME/tilefleet or ~/.local/share/tilefleet)\n"
+           "  --settings F      read the build settings from F instead of data/settings.json\n"
+           "  --version         print the version and exit\n"
+           "  --help            print this help and exit\n"
+           "\n"
+           "Exit status: 0 when the run ends normally, 2 for a bad option or unreadable settings.\n";
+}
+
+}  // namespace Tilefleet

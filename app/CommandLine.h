@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tilefleet {
+
+// The tilefleet command line.
+class CommandLine {
+public:
+    struct Options {
+        bool help = false;
+        bool version = false;
+        bool headless = false;
+        std::optional<double> seconds;
+        std::optional<long> frames;
+        std::optional<std::uint32_t> seed;
+        std::filesystem::path dataDir;       // empty: the default data directory
+        std::filesystem::path settingsFile;  // empty: data/settings.json
+    };
+
+    // Fills `out` from the arguments (without the program name); on a fault `error` says which
+    // argument is wrong and why.
+    static bool Parse(const std::vector<std::string>& arguments, Options& out, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace Tilefleet

@@ -1,0 +1,63 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "engine/settings/Settings.h"
+
+namespace Tilefleet {
+
+namespace {
+constexpr int kUsageError = 2;
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+}  // namespace
+
+int Game::Main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    CommandLine::Options options;
+    std::string error;
+    if (!CommandLine::Parse(arguments, options, error)) {
+        std::fprintf(stderr, "tilefleet: %s\nTry 'tilefleet --help'.\n", error.c_str());
+        return kUsageError;
+    }
+    if (options.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tilefleet %s\n", TILEFLEET_VERSION);
+        return 0;
+    }
+
+    const std::filesystem::path settingsFile =
+        options.settingsFile.empty() ? Engine::Settings::DefaultFile() : options.settingsFile;
+    Engine::Settings settings;
+    if (!Engine::Settings::LoadFile(settingsFile, settings, error)) {
+        std::fprintf(stderr, "tilefleet: settings: %s\n", error.c_str());
+        return kUsageError;
+    }
+    Engine::Settings::Install(std::move(settings));
+
+    if (!options.headless) {
+        if (HasDisplay()) {
+            std::fputs("tilefleet: this build has no game window yet; running headless\n", stderr);
+        } else {
+            std::fputs(
+                "tilefleet: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n",
+                stderr);
+        }
+        options.headless = true;
+    }
+    return HeadlessRunner(options).Run();
+}
+
+}  // namespace Tilefleet
