@@ -7,6 +7,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/UpdateLists.h"
+#include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -95,6 +96,8 @@ void Application::EndOfFrame() {
     _routines->ResumeEndOfFrame();
     DestroyQueue::Flush(Time::Elapsed() + Time::kTolerance);
     _scenes->EndOfFrame();
+    // Whatever the frame wrote is on disk before the next frame starts.
+    Storage::FlushIfDirty();
 }
 
 void Application::RunFrames(int count, double frameSeconds) {

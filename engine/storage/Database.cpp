@@ -44,6 +44,13 @@ void Database::Close() {
     _handle = nullptr;
 }
 
+void Database::Abandon() {
+    if (_handle != nullptr) {
+        sqlite3_db_config(_handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    Close();
+}
+
 bool Database::Exec(const std::string& sql) {
     return sqlite3_exec(_handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }

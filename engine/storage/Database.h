@@ -22,6 +22,9 @@ public:
     // or at the first statement that reads it.
     bool Open(const std::filesystem::path& file);
     void Close();
+    // Closes without the final checkpoint, which would also write into the database and delete
+    // its -wal and -shm files: for a file that is left as it is.
+    void Abandon();
     bool IsOpen() const { return _handle != nullptr; }
 
     // Runs SQL that returns no rows.

@@ -21,8 +21,8 @@ const StoredValue* KeyValueStore::Read(std::string_view key, ValueType type) con
     if (value == nullptr || value->type == type) {
         return value;
     }
-    Log::Error(_owner + ": \"" + std::string(key) + "\" holds a " + std::string(TypeName(value->type)) +
-               " but was read as a " + std::string(TypeName(type)) + "; answered the default");
+    Log::Error(_owner + ": \"" + std::string(key) + "\" is stored as " + std::string(TypeName(value->type)) +
+               " but was read as " + std::string(TypeName(type)) + "; answered the default");
     return nullptr;
 }
 

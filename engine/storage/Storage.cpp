@@ -33,10 +33,16 @@ OpenOutcome Failure(const Database& database, std::string& cause) {
     return database.ErrorIsBusy() ? OpenOutcome::InUse : OpenOutcome::Unusable;
 }
 
-void Shutdown(StorageState& state) {
+// Closes the database (or abandons it, leaving a file that could not be used as it is) and
+// empties the stores.
+void Shutdown(StorageState& state, bool abandon = false) {
     state.prefs.Detach();
     state.save.Detach();
-    state.database.Close();
+    if (abandon) {
+        state.database.Abandon();
+    } else {
+        state.database.Close();
+    }
     state.prefs.Clear();
     state.save.Clear();
     state.file.clear();
@@ -72,7 +78,7 @@ OpenOutcome OpenAndLoad(StorageState& state, const std::filesystem::path& file, 
 OpenOutcome TryOpen(StorageState& state, const std::filesystem::path& file, std::string& cause) {
     const OpenOutcome outcome = OpenAndLoad(state, file, cause);
     if (outcome != OpenOutcome::Opened) {
-        Shutdown(state);
+        Shutdown(state, true);
     }
     return outcome;
 }

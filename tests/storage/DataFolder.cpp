@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/storage/Storage.h"

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace Tests {
 namespace {
 
 std::uint32_t BigEndian(const unsigned char* bytes) {
-    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
-           std::uint32_t{bytes[3]};
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+           (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
 }
 
 }  // namespace
@@ -26,7 +27,9 @@ RawDatabase::RawDatabase(const std::filesystem::path& file) {
     }
 }
 
-RawDatabase::~RawDatabase() { sqlite3_close(_handle); }
+RawDatabase::~RawDatabase() {
+    sqlite3_close(_handle);
+}
 
 void RawDatabase::Exec(const std::string& sql) {
     char* error = nullptr;
@@ -55,13 +58,18 @@ std::string RawDatabase::Text(const std::string& sql) {
     return result;
 }
 
-std::int64_t RawDatabase::Integer(const std::string& sql) { return std::stoll(Text(sql)); }
+std::int64_t RawDatabase::Integer(const std::string& sql) {
+    return std::stoll(Text(sql));
+}
 
 int RawDatabase::CommitsInLog(const std::filesystem::path& file) {
     // A log is a 32-byte header and frames of a 24-byte header and one page. Frames carrying the
     // header's salts belong to the current log; those with a database size set end a commit.
     std::ifstream in(std::filesystem::path(file) += "-wal", std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string content = text.str();
+    const std::vector<unsigned char> bytes(content.begin(), content.end());
     if (bytes.size() < 32) {
         return 0;
     }

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/CommandLine.h"
+#include "tests/support/TempDir.h"
+
+using Tilefleet::CommandLine;
+
+namespace {
+
+struct ParseCase {
+    std::vector<std::string> arguments;
+    bool ok;
+    std::string errorFragment;
+};
+
+class CommandLineParse : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(CommandLineParse, AcceptsGoodArgumentsAndNamesTheBadOne) {
+    const ParseCase& c = GetParam();
+    CommandLine::Options options;
+    std::string error;
+    EXPECT_EQ(CommandLine::Parse(c.arguments, options, error), c.ok);
+    EXPECT_THAT(error, testing::HasSubstr(c.errorFragment));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineParse,
+    testing::Values(ParseCase{{"--headless", "--seconds", "2.5", "--seed", "7"}, true, ""},
+                    ParseCase{{"--frames=10", "--data-dir=/tmp/x", "--settings", "s.json"}, true, ""},
+                    ParseCase{{"--version"}, true, ""}, ParseCase{{"--bogus"}, false, "unknown option '--bogus'"},
+                    ParseCase{{"--seconds"}, false, "--seconds needs a value"},
+                    ParseCase{{"--seconds", "-1"}, false, "above 0"},
+                    ParseCase{{"--seconds", "inf"}, false, "above 0"},
+                    ParseCase{{"--frames", "1.5"}, false, "whole number"},
+                    ParseCase{{"--seed", "4294967296"}, false, "4294967295"},
+                    ParseCase{{"--headless=yes"}, false, "takes no value"}));
+
+TEST(CommandLineParse, FillsTheOptions) {
+    CommandLine::Options options;
+    std::string error;
+    ASSERT_TRUE(CommandLine::Parse({"--headless", "--seconds", "2.5", "--seed", "7", "--data-dir", "d"}, options,
+                                   error));
+    EXPECT_TRUE(options.headless);
+    EXPECT_DOUBLE_EQ(*options.seconds, 2.5);
+    EXPECT_EQ(*options.seed, 7u);
+    EXPECT_EQ(options.dataDir, "d");
+    EXPECT_FALSE(options.frames);
+}
+
+// The real program, run as a user would.
+struct ProgramRun {
+    int status;
+    std::string output;
+};
+
+ProgramRun RunGame(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " " + TILEFLEET_BINARY + " " + arguments + " 2>&1";
+    ProgramRun run{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        run.output += buffer;
+    }
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class Program : public testing::Test {
+protected:
+    std::string DataDir() const { return "--data-dir " + dir.Path().string(); }
+    Tests::TempDir dir;
+};
+
+TEST_F(Program, RunsHeadlessForTheFramesAskedForAndExitsZero) {
+    const ProgramRun run = RunGame("--headless --frames 30 --seed 1 " + DataDir());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("headless: 30 frames, 0.5 simulated seconds"));
+}
+
+TEST_F(Program, PrintsItsVersionAndHelp) {
+    EXPECT_THAT(RunGame("--version").output, testing::StartsWith("tilefleet "));
+    const ProgramRun help = RunGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, testing::HasSubstr("--data-dir D"));
+}
+
+TEST_F(Program, ABadOptionEndsWithStatus2) {
+    const ProgramRun run = RunGame("--speed 9");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.output, testing::HasSubstr("unknown option '--speed'"));
+}
+
+TEST_F(Program, SettingsThatCannotBeReadOrParsedEndWithStatus2NamingTheFile) {
+    const std::string missing = (dir.Path() / "missing.json").string();
+    ProgramRun run = RunGame("--headless --settings " + missing);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.output, testing::HasSubstr(missing + ": cannot be read"));
+
+    const std::string broken = (dir.Path() / "broken.json").string();
+    std::ofstream(broken) << "{ \"scenes\": [";
+    run = RunGame("--headless --settings " + broken);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.output, testing::HasSubstr(broken + ": not valid JSON"));
+}
+
+TEST_F(Program, WithoutADisplayItSaysSoAndRunsHeadless) {
+    const ProgramRun run = RunGame("--frames 5 " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("no display found"));
+}
+
+TEST_F(Program, ACorruptDatabaseIsSetAsideAndTheGameGoesOn) {
+    std::ofstream(dir.Path() / "tilefleet.db") << "this is not a database, it is a shipwreck";
+    const ProgramRun run = RunGame("--headless --frames 5 " + DataDir());
+    EXPECT_EQ(run.status, 0) << run.output;
+    int asideCount = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        asideCount += entry.path().filename().string().rfind("tilefleet.db.corrupt-", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(asideCount, 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "tilefleet.db"));
+}
+
+}  // namespace

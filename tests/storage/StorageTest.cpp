@@ -1,0 +1,372 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/log/LogCapture.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/storage/Storage.h"
+#include "tests/storage/DataFolder.h"
+#include "tests/storage/RawDatabase.h"
+
+using Engine::LogCapture;
+using Engine::LogKind;
+using testing::HasSubstr;
+using Tests::RawDatabase;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Names of the databases in `folder` moved aside as damaged (without their -wal and -shm files).
+std::vector<std::string> MovedAside(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".corrupt-") != std::string::npos && !name.ends_with("-wal") &&
+            !name.ends_with("-shm")) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> ErrorsMentioning(const LogCapture& log, const std::string& fragment) {
+    std::vector<std::string> found;
+    for (const auto& entry : log.Entries()) {
+        if (entry.kind == LogKind::Error && entry.text.find(fragment) != std::string::npos) {
+            found.push_back(entry.text);
+        }
+    }
+    return found;
+}
+
+class Storage : public Tests::DataFolder {
+protected:
+    void Reopen() {
+        Engine::Storage::Close();
+        ASSERT_TRUE(Engine::Storage::Open(folder));
+    }
+
+    // A closed database holding a few values, for tests that damage or edit it.
+    void WriteSampleDatabase() {
+        ASSERT_TRUE(Engine::Storage::Open(folder));
+        for (int i = 0; i < 200; ++i) {
+            Engine::Prefs::SetString("key" + std::to_string(i), std::string(100, 'x'));
+        }
+        Engine::SaveFile::Save("BuildRes", 110);
+        Engine::Storage::Close();
+    }
+};
+
+TEST_F(Storage, OpenCreatesTheFolderAndADatabaseWithAWriteAheadLog) {
+    const fs::path nested = folder / "deep" / "er";
+    ASSERT_TRUE(Engine::Storage::Open(nested));
+
+    EXPECT_TRUE(Engine::Storage::IsOpen());
+    EXPECT_EQ(Engine::Storage::DatabasePath(), nested / "tilefleet.db");
+    RawDatabase raw(nested / "tilefleet.db");
+    EXPECT_EQ(raw.Text("PRAGMA journal_mode"), "wal");
+    Engine::Storage::Close();
+    EXPECT_FALSE(Engine::Storage::IsOpen());
+    EXPECT_EQ(Engine::Storage::DatabasePath(), fs::path());
+}
+
+TEST_F(Storage, WritesReachTheFileOnlyAtTheFlush) {
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    RawDatabase raw(DatabaseFile());
+    Engine::Prefs::SetInt("coins", 5);
+    Engine::SaveFile::Save("BuildRes", 120);
+
+    EXPECT_TRUE(Engine::Storage::HasPendingWrites());
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'coins'"), "<none>");
+    EXPECT_EQ(raw.Text("SELECT value FROM save WHERE key = 'BuildRes'"), "<none>");
+
+    Engine::Storage::FlushIfDirty();
+    EXPECT_FALSE(Engine::Storage::HasPendingWrites());
+    EXPECT_EQ(raw.Integer("SELECT value FROM prefs WHERE key = 'coins'"), 5);
+    EXPECT_EQ(raw.Integer("SELECT value FROM save WHERE key = 'BuildRes'"), 120);
+
+    Engine::Prefs::DeleteKey("coins");
+    EXPECT_EQ(raw.Integer("SELECT count(*) FROM prefs"), 1);
+    Engine::Storage::Flush();
+    EXPECT_EQ(raw.Integer("SELECT count(*) FROM prefs"), 0);
+}
+
+TEST_F(Storage, OneFlushIsOneTransactionForBothStores) {
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    const int before = RawDatabase::CommitsInLog(DatabaseFile());
+    for (int i = 0; i < 50; ++i) {
+        Engine::Prefs::SetInt("pref" + std::to_string(i), i);
+        Engine::SaveFile::Save("save" + std::to_string(i), i % 2 == 0);
+    }
+    Engine::Prefs::DeleteKey("pref3");
+    Engine::SaveFile::DeleteAll();
+    Engine::SaveFile::Save("after", 1);
+    Engine::Storage::Flush();
+    EXPECT_EQ(RawDatabase::CommitsInLog(DatabaseFile()), before + 1);
+
+    Engine::Storage::FlushIfDirty();
+    Engine::Storage::Flush();
+    EXPECT_EQ(RawDatabase::CommitsInLog(DatabaseFile()), before + 1)
+        << "a flush with nothing to write commits nothing";
+}
+
+TEST_F(Storage, CloseWritesWhatIsPending) {
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    Engine::Prefs::SetInt("coins", 9);
+    Engine::Storage::Close();
+
+    RawDatabase raw(DatabaseFile());
+    EXPECT_EQ(raw.Integer("SELECT value FROM prefs WHERE key = 'coins'"), 9);
+}
+
+TEST_F(Storage, AFlushThatCannotWriteKeepsTheWritesForTheNextOne) {
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    RawDatabase other(DatabaseFile());
+    other.Exec("BEGIN IMMEDIATE");
+    Engine::Prefs::SetInt("coins", 3);
+    LogCapture log;
+
+    Engine::Storage::Flush();
+    EXPECT_TRUE(log.Contains("cannot write to", LogKind::Error));
+    EXPECT_TRUE(Engine::Storage::HasPendingWrites());
+    EXPECT_EQ(Engine::Prefs::GetInt("coins"), 3);
+
+    other.Exec("ROLLBACK");
+    Engine::Storage::Flush();
+    EXPECT_FALSE(Engine::Storage::HasPendingWrites());
+    EXPECT_EQ(other.Integer("SELECT value FROM prefs WHERE key = 'coins'"), 3);
+}
+
+TEST_F(Storage, ACommittedFlushSurvivesTheProcessBeingKilled) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Engine::Storage::Open(folder);
+        Engine::Prefs::SetInt("coins", 42);
+        Engine::SaveFile::Save("SavedCampUpgrade", std::vector<int>{1, 2, 3});
+        Engine::Storage::Flush();
+        Engine::Prefs::SetInt("unflushed", 1);
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(fs::exists(fs::path(DatabaseFile()) += "-wal")) << "the commit is still only in the log";
+
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    EXPECT_EQ(Engine::Prefs::GetInt("coins"), 42);
+    EXPECT_EQ(Engine::SaveFile::Load<std::vector<int>>("SavedCampUpgrade"), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(Engine::Prefs::HasKey("unflushed"));
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path& file)> apply;
+    const char* cause;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedDatabase : public Storage, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedDatabase, IsMovedAsideWithATimestampAndAFreshOneIsStarted) {
+    WriteSampleDatabase();
+    GetParam().apply(DatabaseFile());
+    const std::string damaged = ReadFile(DatabaseFile());
+    LogCapture log;
+
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    const std::vector<std::string> moved = MovedAside(folder);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(std::regex_match(moved[0], std::regex(R"(tilefleet\.db\.corrupt-\d{8}-\d{6})"))) << moved[0];
+    EXPECT_TRUE(ReadFile(folder / moved[0]) == damaged) << "the damaged file is kept as it was";
+    const std::vector<std::string> errors = ErrorsMentioning(log, moved[0]);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr(DatabaseFile().string()));
+    EXPECT_THAT(errors[0], HasSubstr(GetParam().cause));
+
+    EXPECT_FALSE(Engine::SaveFile::KeyExists("BuildRes"));
+    Engine::SaveFile::Save("BuildRes", 5);
+    Reopen();
+    EXPECT_EQ(Engine::SaveFile::Load("BuildRes", 0), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, DamagedDatabase,
+    testing::Values(Damage{"Garbage", [](const fs::path& file) { WriteFile(file, std::string(8192, '?')); },
+                           "file is not a database"},
+                    Damage{"Truncated", [](const fs::path& file) { fs::resize_file(file, 4096 + 1000); },
+                           "malformed"},
+                    Damage{"PageOverwritten",
+                           [](const fs::path& file) {
+                               std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+                               out.seekp(4096 * 2);
+                               out << std::string(4096, '\x7f');
+                           },
+                           "integrity check"},
+                    Damage{"ForeignTable",
+                           [](const fs::path& file) {
+                               RawDatabase(file).Exec("DROP TABLE prefs; CREATE TABLE prefs (name TEXT)");
+                           },
+                           "no such column"}),
+    [](const testing::TestParamInfo<Damage>& damage) { return std::string(damage.param.name); });
+
+TEST_F(Storage, LogFilesOfADamagedDatabaseAreMovedAsideWithIt) {
+    WriteFile(DatabaseFile(), std::string(8192, '?'));
+    WriteFile(fs::path(DatabaseFile()) += "-wal", "old log");
+    WriteFile(fs::path(DatabaseFile()) += "-shm", "old index");
+    // A second damage in the same second must not overwrite the first one's files.
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    Engine::Storage::Close();
+    WriteFile(DatabaseFile(), std::string(8192, '!'));
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+
+    const std::vector<std::string> moved = MovedAside(folder);
+    ASSERT_EQ(moved.size(), 2u);
+    const std::string first = moved[0];
+    EXPECT_EQ(ReadFile(folder / (first + "-wal")), "old log");
+    // The -shm file only indexes the log, and SQLite rebuilds it on opening.
+    EXPECT_TRUE(fs::exists(folder / (first + "-shm")));
+    EXPECT_TRUE(ReadFile(folder / first) == std::string(8192, '?'));
+    EXPECT_EQ(moved[1], first + "-2");
+    EXPECT_TRUE(ReadFile(folder / moved[1]) == std::string(8192, '!'));
+}
+
+TEST_F(Storage, RowsThatCannotBeReadAreSkippedAndLeftInTheFile) {
+    WriteSampleDatabase();
+    {
+        RawDatabase raw(DatabaseFile());
+        raw.Exec(
+            "INSERT INTO prefs VALUES ('colour', 'rgb', 'red'), ('letters', 'int', 'abc'), "
+            "('huge', 'int', 99999999999), ('fraction', 'int', 1.5), ('bytes', 'string', x'00ff'), "
+            "('good', 'int', 7);"
+            "INSERT INTO save VALUES ('flag', 'bool', 2), ('when', 'datetime', 'yesterday'), "
+            "('list', 'int_list', '[1,2'), ('path', 'vector3_list', '[[1,2]]'), ('spaced', 'int_list', ' [ 4 "
+            ", 5 ] ')");
+    }
+    LogCapture log;
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+
+    for (const char* key : {"colour", "letters", "huge", "fraction", "bytes"}) {
+        EXPECT_FALSE(Engine::Prefs::HasKey(key)) << key;
+        EXPECT_TRUE(
+            log.Contains(std::string("skipped the row \"") + key + "\" of table prefs", LogKind::Error))
+            << key;
+    }
+    for (const char* key : {"flag", "when", "list", "path"}) {
+        EXPECT_FALSE(Engine::SaveFile::KeyExists(key)) << key;
+        EXPECT_TRUE(
+            log.Contains(std::string("skipped the row \"") + key + "\" of table save", LogKind::Error))
+            << key;
+    }
+    EXPECT_TRUE(log.Contains("unknown type \"rgb\"", LogKind::Error));
+    EXPECT_EQ(Engine::Prefs::GetInt("good"), 7);
+    EXPECT_EQ(Engine::SaveFile::Load<std::vector<int>>("spaced"), (std::vector<int>{4, 5}));
+    EXPECT_EQ(Engine::SaveFile::Load("BuildRes", 0), 110);
+
+    Engine::Prefs::SetInt("good", 8);
+    Engine::SaveFile::Save("BuildRes", 111);
+    Engine::Storage::Close();
+    RawDatabase raw(DatabaseFile());
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'colour'"), "red");
+    EXPECT_EQ(raw.Text("SELECT type || ':' || value FROM prefs WHERE key = 'huge'"), "int:99999999999");
+    EXPECT_EQ(raw.Text("SELECT hex(value) FROM prefs WHERE key = 'bytes'"), "00FF");
+    EXPECT_EQ(raw.Text("SELECT value FROM save WHERE key = 'when'"), "yesterday");
+    EXPECT_EQ(raw.Integer("SELECT count(*) FROM save"), 6);
+}
+
+TEST_F(Storage, ADatabaseLockedByAnotherProcessIsLeftAlone) {
+    WriteSampleDatabase();
+    auto other = std::make_optional<RawDatabase>(DatabaseFile());
+    other->Exec("PRAGMA journal_mode = DELETE; BEGIN EXCLUSIVE; UPDATE save SET value = 1");
+    LogCapture log;
+
+    EXPECT_FALSE(Engine::Storage::Open(folder));
+    EXPECT_TRUE(log.Contains("is in use by another process", LogKind::Error));
+    EXPECT_FALSE(Engine::Storage::IsOpen());
+    EXPECT_TRUE(MovedAside(folder).empty());
+    Engine::Prefs::SetInt("memory", 1);
+    EXPECT_EQ(Engine::Prefs::GetInt("memory"), 1);
+
+    other->Exec("ROLLBACK");
+    other.reset();
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    EXPECT_EQ(Engine::SaveFile::Load("BuildRes", 0), 110);
+}
+
+TEST_F(Storage, AFolderThatCannotBeCreatedLeavesTheStoresInMemory) {
+    WriteFile(folder / "file", "not a folder");
+    LogCapture log;
+
+    EXPECT_FALSE(Engine::Storage::Open(folder / "file" / "data"));
+    EXPECT_TRUE(log.Contains("cannot create the data folder", LogKind::Error));
+    EXPECT_FALSE(Engine::Storage::IsOpen());
+    Engine::SaveFile::Save("BuildRes", 1);
+    Engine::Storage::Flush();
+    EXPECT_EQ(Engine::SaveFile::Load("BuildRes", 0), 1);
+}
+
+class EnvironmentVariable {
+public:
+    explicit EnvironmentVariable(const char* name) : _name(name) {
+        if (const char* value = std::getenv(name)) {
+            _saved = value;
+        }
+    }
+    ~EnvironmentVariable() {
+        if (_saved) {
+            setenv(_name, _saved->c_str(), 1);
+        } else {
+            unsetenv(_name);
+        }
+    }
+    void Set(const char* value) { setenv(_name, value, 1); }
+    void Unset() { unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _saved;
+};
+
+TEST(StorageDataDir, FollowsXdgDataHomeElseHome) {
+    EnvironmentVariable dataHome("XDG_DATA_HOME");
+    EnvironmentVariable home("HOME");
+    home.Set("/home/player");
+
+    dataHome.Set("/data/here");
+    EXPECT_EQ(Engine::Storage::DefaultDataDir(), fs::path("/data/here/tilefleet"));
+    dataHome.Set("relative/ignored");
+    EXPECT_EQ(Engine::Storage::DefaultDataDir(), fs::path("/home/player/.local/share/tilefleet"));
+    dataHome.Unset();
+    EXPECT_EQ(Engine::Storage::DefaultDataDir(), fs::path("/home/player/.local/share/tilefleet"));
+}
+
+}  // namespace
