@@ -40,6 +40,22 @@ const nlohmann::json* Lookup(const nlohmann::json& root, std::string_view path) 
 void WrongType(std::string_view path, const char* wanted, const nlohmann::json& found) {
     Log::Error("Setting '" + std::string(path) + "' should be " + wanted + " but is " + found.type_name());
 }
+
+// The value at `path` as a T: the fallback when it is missing or, with an error logged, of
+// another type.
+template <class T>
+T Typed(const nlohmann::json& root, std::string_view path, T fallback,
+        bool (nlohmann::json::*isType)() const noexcept, const char* wanted) {
+    const nlohmann::json* value = Lookup(root, path);
+    if (value == nullptr) {
+        return fallback;
+    }
+    if (!(value->*isType)()) {
+        WrongType(path, wanted, *value);
+        return fallback;
+    }
+    return value->get<T>();
+}
 }  // namespace
 
 Settings::Settings() : _data(std::make_unique<Data>()) {}
@@ -93,51 +109,19 @@ bool Settings::Has(std::string_view path) const {
 }
 
 std::string Settings::GetString(std::string_view path, std::string_view fallback) const {
-    const nlohmann::json* value = Lookup(_data->root, path);
-    if (value == nullptr) {
-        return std::string(fallback);
-    }
-    if (!value->is_string()) {
-        WrongType(path, "a text", *value);
-        return std::string(fallback);
-    }
-    return value->get<std::string>();
+    return Typed(_data->root, path, std::string(fallback), &nlohmann::json::is_string, "a text");
 }
 
 int Settings::GetInt(std::string_view path, int fallback) const {
-    const nlohmann::json* value = Lookup(_data->root, path);
-    if (value == nullptr) {
-        return fallback;
-    }
-    if (!value->is_number_integer()) {
-        WrongType(path, "a whole number", *value);
-        return fallback;
-    }
-    return value->get<int>();
+    return Typed(_data->root, path, fallback, &nlohmann::json::is_number_integer, "a whole number");
 }
 
 double Settings::GetNumber(std::string_view path, double fallback) const {
-    const nlohmann::json* value = Lookup(_data->root, path);
-    if (value == nullptr) {
-        return fallback;
-    }
-    if (!value->is_number()) {
-        WrongType(path, "a number", *value);
-        return fallback;
-    }
-    return value->get<double>();
+    return Typed(_data->root, path, fallback, &nlohmann::json::is_number, "a number");
 }
 
 bool Settings::GetBool(std::string_view path, bool fallback) const {
-    const nlohmann::json* value = Lookup(_data->root, path);
-    if (value == nullptr) {
-        return fallback;
-    }
-    if (!value->is_boolean()) {
-        WrongType(path, "true or false", *value);
-        return fallback;
-    }
-    return value->get<bool>();
+    return Typed(_data->root, path, fallback, &nlohmann::json::is_boolean, "true or false");
 }
 
 std::vector<std::string> Settings::GetStringList(std::string_view path) const {

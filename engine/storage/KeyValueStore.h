@@ -15,8 +15,8 @@ class Database;
 
 // The in-memory copy of one table of the database. Every row is read at Attach; reads and writes
 // then work on memory, and the writes since the last commit wait for WriteChanges. Rows it cannot
-// read are logged, kept out of memory and left in the table. Writing a key that already exists
-// allocates nothing, and neither does writing it to the database.
+// read are logged, kept out of memory and left in the table. Writing an integer to a key that
+// already exists allocates nothing, and neither does writing it to the database.
 class KeyValueStore {
 public:
     // `owner` names the store in the log ("Prefs").

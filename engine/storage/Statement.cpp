@@ -25,8 +25,10 @@ void Statement::BindInt64(int index, std::int64_t value) {
 }
 
 void Statement::BindText(int index, std::string_view text) {
-    // SQLITE_STATIC: SQLite reads the caller's bytes in place, so binding allocates nothing.
-    sqlite3_bind_text(_handle, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    // SQLITE_STATIC: SQLite reads the caller's bytes in place, so binding allocates nothing. A null
+    // pointer would bind NULL, not an empty text.
+    sqlite3_bind_text(_handle, index, text.data() != nullptr ? text.data() : "",
+                      static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 StepResult Statement::Step() {

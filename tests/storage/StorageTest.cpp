@@ -5,11 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +63,22 @@ std::vector<std::string> ErrorsMentioning(const LogCapture& log, const std::stri
         }
     }
     return found;
+}
+
+// "tilefleet.db.corrupt-" followed by yyyyMMdd-HHmmss.
+bool IsTimestamped(const std::string& name) {
+    const std::string prefix = "tilefleet.db.corrupt-";
+    const std::string shape = "dddddddd-dddddd";
+    if (name.size() != prefix.size() + shape.size() || !name.starts_with(prefix)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const char c = name[prefix.size() + i];
+        if (shape[i] == 'd' ? (c < '0' || c > '9') : c != shape[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 class Storage : public Tests::DataFolder {
@@ -206,7 +222,7 @@ TEST_P(DamagedDatabase, IsMovedAsideWithATimestampAndAFreshOneIsStarted) {
     ASSERT_TRUE(Engine::Storage::Open(folder));
     const std::vector<std::string> moved = MovedAside(folder);
     ASSERT_EQ(moved.size(), 1u);
-    EXPECT_TRUE(std::regex_match(moved[0], std::regex(R"(tilefleet\.db\.corrupt-\d{8}-\d{6})"))) << moved[0];
+    EXPECT_TRUE(IsTimestamped(moved[0])) << moved[0];
     EXPECT_TRUE(ReadFile(folder / moved[0]) == damaged) << "the damaged file is kept as it was";
     const std::vector<std::string> errors = ErrorsMentioning(log, moved[0]);
     ASSERT_EQ(errors.size(), 1u);
