@@ -1,4 +1,6 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 
 // Counts calls of the global operator new in the benchmark binary, so a benchmark can report how
@@ -6,4 +8,18 @@
 class AllocationCounter {
 public:
     static std::uint64_t Count();
+
+    // Runs `body` once per benchmark iteration and reports its heap allocations per iteration
+    // under `counter` ("allocs_per_frame", "allocs_per_step", ...). Warm up before calling.
+    template <class Body>
+    static void Measure(benchmark::State& state, const char* counter, Body body) {
+        std::uint64_t allocations = 0;
+        for (auto _ : state) {
+            const std::uint64_t before = Count();
+            body();
+            allocations += Count() - before;
+        }
+        state.counters[counter] =
+            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    }
 };

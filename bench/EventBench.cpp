@@ -21,14 +21,7 @@ public:
 template <class Body>
 void MeasureCalls(benchmark::State& state, Body body) {
     body();  // the first raise settles whatever is pending
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = AllocationCounter::Count();
-        body();
-        allocations += AllocationCounter::Count() - before;
-    }
-    state.counters["allocs_per_call"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    AllocationCounter::Measure(state, "allocs_per_call", body);
 }
 
 // One raise of an event with N listeners, half of them methods of engine objects (each checked for

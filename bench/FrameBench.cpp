@@ -31,17 +31,10 @@ void WarmUp(Application& app) {
     app.RunFrames(10);
 }
 
-template <class Body>
-void MeasureFrames(benchmark::State& state, Application& app, Body body) {
+void MeasureFrames(benchmark::State& state, Application& app) {
     WarmUp(app);
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = AllocationCounter::Count();
-        body();
-        allocations += AllocationCounter::Count() - before;
-    }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    AllocationCounter::Measure(state, "allocs_per_frame",
+                               [&] { app.Frame(Application::kHeadlessFrameSeconds); });
 }
 
 // One frame of 10,000 components that have Update, 100 to an object.
@@ -53,7 +46,7 @@ void Frame_Update10000Components(benchmark::State& state) {
             holder.AddComponent<Ticker>();
         }
     }
-    MeasureFrames(state, app, [&] { app.Frame(Application::kHeadlessFrameSeconds); });
+    MeasureFrames(state, app);
 }
 BENCHMARK(Frame_Update10000Components)->Name("Frame/Update10000Components")->Unit(benchmark::kMicrosecond);
 
@@ -67,7 +60,7 @@ void Routine_Waiting10000(benchmark::State& state) {
             sleeper.StartRoutine(sleeper.SleepLong());
         }
     }
-    MeasureFrames(state, app, [&] { app.Frame(Application::kHeadlessFrameSeconds); });
+    MeasureFrames(state, app);
 }
 BENCHMARK(Routine_Waiting10000)->Name("Routine/Waiting10000")->Unit(benchmark::kMicrosecond);
 

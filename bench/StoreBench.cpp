@@ -39,14 +39,7 @@ void PrefsWriteAndFlush(benchmark::State& state) {
         frame();
     }
 
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = AllocationCounter::Count();
-        frame();
-        allocations += AllocationCounter::Count() - before;
-    }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    AllocationCounter::Measure(state, "allocs_per_frame", frame);
 
     Engine::Storage::Close();
     std::filesystem::remove_all(folder);

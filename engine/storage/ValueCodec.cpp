@@ -67,6 +67,27 @@ bool ReadList(ListReader& reader, ReadItem readItem) {
     return reader.Char(']');
 }
 
+// Reads the whole text as a list of T, each item read by `readItem(reader, item)`; `out` is only
+// replaced when all of it reads.
+template <class T, class ReadItem>
+bool ReadWholeList(std::string_view text, std::vector<T>& out, ReadItem readItem) {
+    ListReader reader(text);
+    std::vector<T> values;
+    const bool read = ReadList(reader, [&] {
+        T value{};
+        if (!readItem(reader, value)) {
+            return false;
+        }
+        values.push_back(value);
+        return true;
+    });
+    if (!read || !reader.AtEnd()) {
+        return false;
+    }
+    out = std::move(values);
+    return true;
+}
+
 template <class T>
 void WriteNumber(T value, std::string& out) {
     char digits[32];
@@ -88,21 +109,7 @@ void ValueCodec::WriteIntList(const std::vector<int>& values, std::string& out) 
 }
 
 bool ValueCodec::ReadIntList(std::string_view text, std::vector<int>& out) {
-    ListReader reader(text);
-    std::vector<int> values;
-    const bool read = ReadList(reader, [&] {
-        int value = 0;
-        if (!reader.Number(value)) {
-            return false;
-        }
-        values.push_back(value);
-        return true;
-    });
-    if (!read || !reader.AtEnd()) {
-        return false;
-    }
-    out = std::move(values);
-    return true;
+    return ReadWholeList(text, out, [](ListReader& reader, int& value) { return reader.Number(value); });
 }
 
 void ValueCodec::WriteVector3List(const std::vector<Vector3>& values, std::string& out) {
@@ -120,22 +127,10 @@ void ValueCodec::WriteVector3List(const std::vector<Vector3>& values, std::strin
 }
 
 bool ValueCodec::ReadVector3List(std::string_view text, std::vector<Vector3>& out) {
-    ListReader reader(text);
-    std::vector<Vector3> values;
-    const bool read = ReadList(reader, [&] {
-        Vector3 value(0.0f);
-        if (!reader.Char('[') || !reader.Number(value.x) || !reader.Char(',') || !reader.Number(value.y) ||
-            !reader.Char(',') || !reader.Number(value.z) || !reader.Char(']')) {
-            return false;
-        }
-        values.push_back(value);
-        return true;
+    return ReadWholeList(text, out, [](ListReader& reader, Vector3& value) {
+        return reader.Char('[') && reader.Number(value.x) && reader.Char(',') && reader.Number(value.y) &&
+               reader.Char(',') && reader.Number(value.z) && reader.Char(']');
     });
-    if (!read || !reader.AtEnd()) {
-        return false;
-    }
-    out = std::move(values);
-    return true;
 }
 
 bool ValueCodec::IsReadable(const StoredValue& value) {
