@@ -95,20 +95,28 @@ class JsonTextBuilder {
 public:
     using Sax = nlohmann::json;
 
-    bool null() { return Add(JsonValue()); }
-    bool boolean(bool value) { return Add(JsonValue(value)); }
-    bool number_integer(Sax::number_integer_t value) { return Add(JsonValue(value)); }
-    bool number_unsigned(Sax::number_unsigned_t value) { return Add(JsonValue(value)); }
-    bool number_float(Sax::number_float_t value, const Sax::string_t&) { return Add(JsonValue(value)); }
-    bool string(Sax::string_t& value) { return Add(JsonValue(std::move(value))); }
+    bool null() {
+        Slot();
+        return true;
+    }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Sax::number_integer_t value) { return Add(std::int64_t{value}); }
+    bool number_unsigned(Sax::number_unsigned_t value) {
+        if (value > static_cast<Sax::number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
+            return Add(static_cast<double>(value));
+        }
+        return Add(static_cast<std::int64_t>(value));
+    }
+    bool number_float(Sax::number_float_t value, const Sax::string_t&) { return Add(double{value}); }
+    bool string(Sax::string_t& value) { return Add(std::move(value)); }
     bool binary(Sax::binary_t&) { return false; }
-    bool start_object(std::size_t) { return Open(JsonValue::MakeObject()); }
+    bool start_object(std::size_t) { return Open<std::vector<JsonMember>>(); }
     bool key(Sax::string_t& name) {
         _key = std::move(name);
         return true;
     }
     bool end_object() { return Close(); }
-    bool start_array(std::size_t) { return Open(JsonValue::MakeArray()); }
+    bool start_array(std::size_t) { return Open<std::vector<JsonValue>>(); }
     bool end_array() { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
         _error = WithoutExceptionId(error.what());
@@ -123,32 +131,36 @@ public:
     }
 
 private:
-    JsonValue* Place(JsonValue value) {
+    // A new null value where the next one goes. Values are then filled in place: moving whole
+    // values around here trips a false uninitialised-use warning of g++ 12 on the variant.
+    JsonValue& Slot() {
         if (_open.empty()) {
-            _root = std::move(value);
-            return &_root;
+            return _root;
         }
         JsonValue::Data& parent = _open.back()->_data;
         if (auto* elements = std::get_if<std::vector<JsonValue>>(&parent)) {
-            elements->push_back(std::move(value));
-            return &elements->back();
+            return elements->emplace_back();
         }
-        auto& members = std::get<std::vector<JsonMember>>(parent);
-        members.push_back({std::move(_key), std::move(value)});
-        return &members.back().value;
+        JsonMember& member = std::get<std::vector<JsonMember>>(parent).emplace_back();
+        member.name = std::move(_key);
+        return member.value;
     }
 
-    bool Add(JsonValue value) {
-        Place(std::move(value));
+    template <class T>
+    bool Add(T value) {
+        Slot()._data.emplace<T>(std::move(value));
         return true;
     }
 
-    bool Open(JsonValue container) {
+    template <class Container>
+    bool Open() {
         if (_open.size() >= kMaxDepth) {
             _error = "the document nests deeper than " + std::to_string(kMaxDepth) + " levels";
             return false;
         }
-        _open.push_back(Place(std::move(container)));
+        JsonValue& container = Slot();
+        container._data.emplace<Container>();
+        _open.push_back(&container);
         return true;
     }
 
@@ -165,13 +177,13 @@ private:
 
 JsonValue JsonValue::MakeArray() {
     JsonValue value;
-    value._data = std::vector<JsonValue>();
+    value._data.emplace<std::vector<JsonValue>>();
     return value;
 }
 
 JsonValue JsonValue::MakeObject() {
     JsonValue value;
-    value._data = std::vector<JsonMember>();
+    value._data.emplace<std::vector<JsonMember>>();
     return value;
 }
 
@@ -257,7 +269,7 @@ const std::vector<JsonMember>& JsonValue::Members() const {
 
 JsonValue& JsonValue::Append(JsonValue element) {
     if (IsNull()) {
-        _data = std::vector<JsonValue>();
+        _data.emplace<std::vector<JsonValue>>();
     }
     auto* elements = std::get_if<std::vector<JsonValue>>(&_data);
     if (elements == nullptr) {
@@ -269,7 +281,7 @@ JsonValue& JsonValue::Append(JsonValue element) {
 
 JsonValue& JsonValue::Set(std::string name, JsonValue value) {
     if (IsNull()) {
-        _data = std::vector<JsonMember>();
+        _data.emplace<std::vector<JsonMember>>();
     }
     auto* members = std::get_if<std::vector<JsonMember>>(&_data);
     if (members == nullptr) {

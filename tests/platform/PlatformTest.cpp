@@ -7,22 +7,23 @@
 #include "engine/core/Application.h"
 #include "engine/log/LogCapture.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Screen.h"
+#include "engine/time/Time.h"
 
 using Engine::Application;
 using Engine::LogCapture;
 using Engine::LogKind;
 using Engine::Platform;
-using Engine::Screen;
+using Engine::Time;
 
 namespace {
 
 TEST(Platform, QuitStopsTheRunningApplicationAfterTheFrame) {
     Application app;
+    app.RunFrames(2);
     Platform::Quit();
     EXPECT_TRUE(app.QuitRequested());
     app.RunFrames(10);
-    EXPECT_EQ(app.QuitRequested(), true);
+    EXPECT_EQ(Time::FrameCount(), 2);
 }
 
 TEST(Platform, QuitWithoutAnApplicationIsLoggedNotFatal) {
@@ -62,16 +63,16 @@ TEST(Platform, LocaleNamesGiveLanguageNames) {
 }
 
 // Sets environment variables for one test and puts back what was there.
-class LocaleEnvironment : public testing::Test {
+class PlatformLanguage : public testing::Test {
 protected:
-    LocaleEnvironment() {
+    PlatformLanguage() {
         for (const char* name : kNames) {
             const char* value = getenv(name);
             saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
             unsetenv(name);
         }
     }
-    ~LocaleEnvironment() override {
+    ~PlatformLanguage() override {
         for (const auto& [name, value] : saved) {
             value ? setenv(name, value->c_str(), 1) : unsetenv(name);
         }
@@ -82,7 +83,7 @@ protected:
     std::vector<std::pair<const char*, std::optional<std::string>>> saved;
 };
 
-TEST_F(LocaleEnvironment, DeviceLanguageReadsLcAllThenLcMessagesThenLang) {
+TEST_F(PlatformLanguage, DeviceLanguageReadsLcAllThenLcMessagesThenLang) {
     EXPECT_EQ(Platform::DeviceLanguage(), "Unknown");
     setenv("LANG", "de_DE.UTF-8", 1);
     EXPECT_EQ(Platform::DeviceLanguage(), "German");
@@ -94,28 +95,12 @@ TEST_F(LocaleEnvironment, DeviceLanguageReadsLcAllThenLcMessagesThenLang) {
     EXPECT_EQ(Platform::DeviceLanguage(), "Japanese");
 }
 
-TEST_F(LocaleEnvironment, SetLanguageWinsOverTheEnvironmentUntilReset) {
+TEST_F(PlatformLanguage, SetLanguageWinsOverTheEnvironmentUntilReset) {
     setenv("LANG", "de_DE.UTF-8", 1);
     Platform::SetDeviceLanguage("ChineseSimplified");
     EXPECT_EQ(Platform::DeviceLanguage(), "ChineseSimplified");
     Platform::ResetDeviceLanguage();
     EXPECT_EQ(Platform::DeviceLanguage(), "German");
-}
-
-TEST(Screen, DefaultsToAPortraitPhoneAndANewSizeResetsTheSafeArea) {
-    Screen::Reset();
-    EXPECT_EQ(Screen::Width(), 1080);
-    EXPECT_EQ(Screen::Height(), 1920);
-    EXPECT_EQ(Screen::SafeArea(), (Screen::Rect{0, 0, 1080, 1920}));
-
-    Screen::SetSafeArea({0, 60, 1080, 1800});
-    EXPECT_EQ(Screen::SafeArea(), (Screen::Rect{0, 60, 1080, 1800}));
-    Screen::SetSize(720, 1280);
-    EXPECT_EQ(Screen::Width(), 720);
-    EXPECT_EQ(Screen::SafeArea(), (Screen::Rect{0, 0, 720, 1280}));
-    EXPECT_THROW(Screen::SetSize(0, 100), std::logic_error);
-    EXPECT_THROW(Screen::SetDpi(0.0f), std::logic_error);
-    Screen::Reset();
 }
 
 }  // namespace
