@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/DestroyQueue.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/UpdateLists.h"
@@ -25,6 +26,7 @@ Application::Application() {
     _current = this;
     Time::Reset();
     DestroyQueue::Clear();
+    MainThreadQueue::Clear();
     _updates = std::make_unique<UpdateLists>();
     _routines = std::make_unique<RoutineScheduler>();
     _scenes = std::make_unique<SceneManager>();
@@ -35,6 +37,7 @@ Application::~Application() {
     _scenes->UnloadAll();
     DestroyQueue::Clear();
     _routines->StopAll();
+    MainThreadQueue::Clear();
     _scenes.reset();
     _routines.reset();
     _updates.reset();
@@ -60,6 +63,7 @@ void Application::Frame(double realSeconds) {
     if (_inputPoll) {
         _inputPoll();
     }
+    MainThreadQueue::Pump();
     FixedSteps();
     _updates->RunStarts();
     _updates->Run(UpdateLists::kUpdate);

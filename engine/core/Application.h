@@ -10,10 +10,11 @@ class SceneManager;
 
 // The engine's frame loop and the owner of its per-run state: update lists, routines, scenes.
 // Exactly one lives at a time; game code reaches it through Current(). One frame runs, in order:
-// input poll; fixed steps while the accumulated scaled time allows (each: FixedUpdate, physics
-// step and contact callbacks, routines waiting for the physics step); Update, routines waiting
-// for the frame or for time, LateUpdate; rendering; end-of-frame routines, deferred destruction,
-// a requested scene load and the stores' flush.
+// input poll, then the work other threads handed to the main thread (MainThreadQueue); fixed
+// steps while the accumulated scaled time allows (each: FixedUpdate, physics step and contact
+// callbacks, routines waiting for the physics step); Update, routines waiting for the frame or
+// for time, LateUpdate; rendering; end-of-frame routines, deferred destruction, a requested scene
+// load and the stores' flush.
 class Application {
 public:
     // The simulated frame length of the headless runner and the tests.
