@@ -1,8 +1,7 @@
 #include "tests/net/LoopbackServer.h"
 
-#include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,32 +13,9 @@ namespace Tests {
 
 namespace {
 
-constexpr int kPollMs = 20;
+constexpr int kWorkerThreads = 16;
 
-sockaddr_in Loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-int BoundSocket(int& port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) {
-        throw std::runtime_error("LoopbackServer: no socket");
-    }
-    sockaddr_in address = Loopback(0);
-    socklen_t length = sizeof(address);
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        close(fd);
-        throw std::runtime_error("LoopbackServer: cannot bind to 127.0.0.1");
-    }
-    port = ntohs(address.sin_port);
-    return fd;
-}
-
+// The Date header a real web server sends, e.g. "Tue, 15 Nov 1994 08:12:31 GMT".
 std::string HttpDateNow() {
     static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -53,56 +29,62 @@ std::string HttpDateNow() {
     return text;
 }
 
-const char* Reason(int status) {
-    switch (status) {
-        case 200:
-            return "OK";
-        case 302:
-            return "Found";
-        case 404:
-            return "Not Found";
-        case 500:
-            return "Internal Server Error";
-        default:
-            return "Status";
-    }
-}
-
-void SendAll(int fd, const std::string& data) {
-    std::size_t sent = 0;
-    while (sent < data.size()) {
-        const ssize_t n = send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) {
-            return;  // the client gave up, as the timeout tests make it do
-        }
-        sent += static_cast<std::size_t>(n);
-    }
-}
-
 }  // namespace
 
-LoopbackServer::LoopbackServer() {
-    _listener = BoundSocket(_port);
-    if (listen(_listener, 64) != 0) {
-        close(_listener);
-        throw std::runtime_error("LoopbackServer: cannot listen");
+struct LoopbackServer::Impl {
+    httplib::Server server;
+};
+
+LoopbackServer::LoopbackServer() : _impl(std::make_unique<Impl>()) {
+    httplib::Server& server = _impl->server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        Answer(request.method, request.path, response);
+    };
+    server.Get(".*", handle);
+    server.Post(".*", handle);
+    _port = server.bind_to_any_port("127.0.0.1");
+    if (_port <= 0) {
+        throw std::runtime_error("LoopbackServer: cannot bind to 127.0.0.1");
     }
-    _acceptor = std::thread(&LoopbackServer::AcceptLoop, this);
+    _listener = std::thread([this] { _impl->server.listen_after_bind(); });
+    while (!_impl->server.is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 LoopbackServer::~LoopbackServer() {
-    _stopping = true;
-    _acceptor.join();
-    for (std::thread& connection : _connections) {
-        connection.join();
-    }
-    close(_listener);
+    _impl->server.stop();
+    _listener.join();
 }
 
-int LoopbackServer::ClosedPort() {
-    int port = 0;
-    close(BoundSocket(port));
-    return port;
+void LoopbackServer::Answer(const std::string& method, const std::string& path, httplib::Response& response) {
+    Reply reply;
+    {
+        std::lock_guard lock(_mutex);
+        _requests.push_back(method + " " + path);
+        auto it = _routes.find(path);
+        reply = it != _routes.end() ? it->second : Reply().Status(404).Body("not found");
+    }
+    if (reply.delayMs > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+    }
+    response.status = reply.status;
+    response.set_header("Date", HttpDateNow());
+    for (const auto& [name, value] : reply.headers) {
+        response.set_header(name, value);
+    }
+    if (reply.declareLength) {
+        response.set_content(reply.body, "text/plain");
+        return;
+    }
+    // Chunked: the client learns the size only by reading it all.
+    response.set_chunked_content_provider("text/plain",
+                                          [body = reply.body](std::size_t, httplib::DataSink& sink) {
+                                              sink.write(body.data(), body.size());
+                                              sink.done();
+                                              return true;
+                                          });
 }
 
 void LoopbackServer::Route(std::string path, Reply reply) {
@@ -119,72 +101,18 @@ std::vector<std::string> LoopbackServer::Requests() const {
     return _requests;
 }
 
-LoopbackServer::Reply LoopbackServer::Find(const std::string& path) const {
-    std::lock_guard lock(_mutex);
-    const auto it = _routes.find(path);
-    if (it == _routes.end()) {
-        return Reply().Status(404).Body("no such page");
-    }
-    return it->second;
-}
-
-void LoopbackServer::AcceptLoop() {
-    while (!_stopping) {
-        pollfd waiting{_listener, POLLIN, 0};
-        if (poll(&waiting, 1, kPollMs) <= 0) {
-            continue;
-        }
-        const int connection = accept(_listener, nullptr, nullptr);
-        if (connection >= 0) {
-            _connections.emplace_back(&LoopbackServer::Serve, this, connection);
-        }
-    }
-}
-
-void LoopbackServer::Serve(int connection) {
-    std::string request;
-    char buffer[4096];
-    while (request.find("\r\n\r\n") == std::string::npos && !_stopping) {
-        pollfd waiting{connection, POLLIN, 0};
-        if (poll(&waiting, 1, kPollMs) <= 0) {
-            continue;
-        }
-        const ssize_t n = recv(connection, buffer, sizeof(buffer), 0);
-        if (n <= 0) {
-            close(connection);
-            return;
-        }
-        request.append(buffer, static_cast<std::size_t>(n));
-    }
-    const std::string line = request.substr(0, request.find("\r\n"));
-    const std::size_t space = line.find(' ');
-    const std::string method = line.substr(0, space);
-    const std::string path = line.substr(space + 1, line.find(' ', space + 1) - space - 1);
-    {
-        std::lock_guard lock(_mutex);
-        _requests.push_back(method + " " + path);
-    }
-
-    const Reply reply = Find(path);
-    const auto wakeAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.delayMs);
-    while (!_stopping && std::chrono::steady_clock::now() < wakeAt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-
-    std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n";
-    response += "Date: " + HttpDateNow() + "\r\nConnection: close\r\n";
-    if (reply.declareLength) {
-        response += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-    }
-    for (const auto& [name, value] : reply.headers) {
-        response += name + ": " + value + "\r\n";
-    }
-    response += "\r\n";
-    if (method != "HEAD") {
-        response += reply.body;
-    }
-    SendAll(connection, response);
-    close(connection);
+int LoopbackServer::ClosedPort() {
+    // Bind a port, then let it go without listening: connecting to it is refused.
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    const int port = ntohs(address.sin_port);
+    close(fd);
+    return port;
 }
 
 }  // namespace Tests

@@ -1,6 +1,6 @@
 #pragma once
-#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -8,11 +8,15 @@
 #include <utility>
 #include <vector>
 
+namespace httplib {
+struct Response;
+}
+
 namespace Tests {
 
-// A small HTTP/1.1 server on 127.0.0.1 and a free port, for tests of the HTTP client. Each path
-// answers with a fixed reply, optionally after a delay; every response carries a Date header like
-// a real server's. Unknown paths answer 404. Each connection is served on its own thread.
+// A real HTTP server (cpp-httplib) on 127.0.0.1 and a free port, for tests of HTTP clients. Each
+// path answers with a fixed reply, optionally after a delay; every response carries a Date header
+// like a real server's. Unknown paths answer 404.
 class LoopbackServer {
 public:
     // Built by chaining: Reply().Status(404).Body("gone").
@@ -61,18 +65,15 @@ public:
     static int ClosedPort();
 
 private:
-    void AcceptLoop();
-    void Serve(int connection);
-    Reply Find(const std::string& path) const;
+    struct Impl;
+    void Answer(const std::string& method, const std::string& path, httplib::Response& response);
 
-    int _listener = -1;
+    std::unique_ptr<Impl> _impl;
     int _port = 0;
-    std::atomic<bool> _stopping = false;
     mutable std::mutex _mutex;
     std::map<std::string, Reply> _routes;
     std::vector<std::string> _requests;
-    std::vector<std::thread> _connections;
-    std::thread _acceptor;
+    std::thread _listener;
 };
 
 }  // namespace Tests
