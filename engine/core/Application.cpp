@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/DestroyQueue.h"
+#include "engine/input/Input.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/UpdateLists.h"
@@ -22,6 +23,7 @@ Application::Application() {
         throw std::logic_error("Only one Application can exist at a time");
     }
     _current = this;
+    Input::Reset();
     Time::Reset();
     DestroyQueue::Clear();
     _updates = std::make_unique<UpdateLists>();
@@ -59,6 +61,7 @@ void Application::Frame(double realSeconds) {
     if (_inputPoll) {
         _inputPoll();
     }
+    Input::Poll();
     FixedSteps();
     _updates->RunStarts();
     _updates->Run(UpdateLists::kUpdate);
