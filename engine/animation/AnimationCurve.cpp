@@ -66,7 +66,8 @@ int AnimationCurve::AddKey(Keyframe key) {
     if (at != _keys.end() && at->time == key.time) {
         return -1;
     }
-    return static_cast<int>(_keys.insert(at, key) - _keys.begin());
+    const auto inserted = _keys.insert(at, key);
+    return static_cast<int>(inserted - _keys.begin());
 }
 
 void AnimationCurve::RemoveKey(int index) {

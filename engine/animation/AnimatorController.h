@@ -9,7 +9,7 @@ namespace Engine {
 enum class AnimatorParameterType { Bool, Trigger, Float, Int };
 
 struct AnimatorParameter {
-    std::string name;
+    std::string name{};
     AnimatorParameterType type = AnimatorParameterType::Bool;
     // The starting value: for Bool and Trigger, non-zero is set.
     float defaultValue = 0.0f;
@@ -19,7 +19,7 @@ struct AnimatorParameter {
 // compare a float or int parameter with the threshold.
 struct AnimatorCondition {
     enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
-    std::string parameter;
+    std::string parameter{};
     Mode mode = Mode::If;
     float threshold = 0.0f;
 };
@@ -28,9 +28,9 @@ struct AnimatorCondition {
 // conditions hold and, with an exit time, once the state has played that fraction of its length.
 // Taking it uses up the triggers its conditions test.
 struct AnimatorTransition {
-    std::string from;
-    std::string to;
-    std::vector<AnimatorCondition> conditions;
+    std::string from{};
+    std::string to{};
+    std::vector<AnimatorCondition> conditions{};
     bool hasExitTime = false;
     float exitTime = 1.0f;
     // For transitions from any state: whether one may restart the state it leads to.
@@ -38,7 +38,7 @@ struct AnimatorTransition {
 };
 
 struct AnimatorState {
-    std::string name;
+    std::string name{};
     // Seconds, for normalized time and exit times.
     float length = 1.0f;
     bool loop = false;
@@ -46,20 +46,20 @@ struct AnimatorState {
 };
 
 struct AnimatorLayer {
-    std::string name;
-    std::vector<AnimatorState> states;
+    std::string name{};
+    std::vector<AnimatorState> states{};
     // Empty: the first state.
-    std::string defaultState;
+    std::string defaultState{};
     // In priority order: transitions from any state are tried before the current state's own.
-    std::vector<AnimatorTransition> transitions;
+    std::vector<AnimatorTransition> transitions{};
 };
 
 // The shared description of an animation state machine: its parameters and layers. Built in code
 // or read from JSON; an Animator plays it.
 struct AnimatorController {
-    std::string name;
-    std::vector<AnimatorParameter> parameters;
-    std::vector<AnimatorLayer> layers;
+    std::string name{};
+    std::vector<AnimatorParameter> parameters{};
+    std::vector<AnimatorLayer> layers{};
 
     const AnimatorParameter* FindParameter(std::string_view parameterName) const;
     // Throws std::logic_error naming the fault: a layer without states, a default state, transition
