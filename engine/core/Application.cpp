@@ -61,6 +61,7 @@ void Application::Frame(double realSeconds) {
     if (_inputPoll) {
         _inputPoll();
     }
+    // After the hook (the platform's event pump), so what it injected counts for this frame.
     Input::Poll();
     FixedSteps();
     _updates->RunStarts();

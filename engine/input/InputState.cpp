@@ -63,7 +63,7 @@ void InputState::Poll(float deltaSeconds) {
     BeginFrame();
     _changed.clear();
     _waiting.clear();
-    for (const Event& event : _queue) {
+    for (const QueuedEvent& event : _queue) {
         const Subject subject = SubjectOf(event);
         const bool blocked = subject.category != kFreeCategory &&
                              std::find(_changed.begin(), _changed.end(), subject) != _changed.end();
@@ -91,7 +91,7 @@ void InputState::BeginFrame() {
     }
 }
 
-InputState::Subject InputState::SubjectOf(const Event& event) {
+InputState::Subject InputState::SubjectOf(const QueuedEvent& event) {
     switch (event.kind) {
         case EventKind::KeyPress:
         case EventKind::KeyRelease:
@@ -109,7 +109,7 @@ InputState::Subject InputState::SubjectOf(const Event& event) {
     }
 }
 
-bool InputState::Apply(const Event& event) {
+bool InputState::Apply(const QueuedEvent& event) {
     switch (event.kind) {
         case EventKind::KeyPress:
             return SetKey(static_cast<KeyCode>(event.code), true);

@@ -34,7 +34,7 @@ public:
         JoystickSet,
         JoystickRelease
     };
-    struct Event {
+    struct QueuedEvent {
         EventKind kind;
         int code = 0;  // key, mouse button or finger id
         Vector2 position{0.0f};
@@ -42,7 +42,7 @@ public:
 
     static InputState& Instance();
 
-    void Enqueue(const Event& event) { _queue.push_back(event); }
+    void Enqueue(const QueuedEvent& event) { _queue.push_back(event); }
     // Starts a frame: clears the one-frame flags, retires finished touches, applies the queue and
     // advances the axes by `deltaSeconds`.
     void Poll(float deltaSeconds);
@@ -75,11 +75,11 @@ private:
     InputState();
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
     static std::size_t ButtonIndex(int button);
-    static Subject SubjectOf(const Event& event);
+    static Subject SubjectOf(const QueuedEvent& event);
 
     void BeginFrame();
     // Applies one event; false when it changed nothing that blocks its subject.
-    bool Apply(const Event& event);
+    bool Apply(const QueuedEvent& event);
     bool SetKey(KeyCode key, bool down);
     bool SetButton(int button, bool down);
     bool BeginTouch(int fingerId, Vector2 position);
@@ -99,8 +99,8 @@ private:
     std::optional<int> _primaryFinger;
     std::array<InputAxis, 2> _axes;
     std::optional<Vector2> _joystick;
-    std::vector<Event> _queue;
-    std::vector<Event> _waiting;
+    std::vector<QueuedEvent> _queue;
+    std::vector<QueuedEvent> _waiting;
     std::vector<Subject> _changed;
     bool _simulateMouse = true;
 };
