@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/DestroyQueue.h"
+#include "engine/input/Input.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +25,7 @@ Application::Application() {
         throw std::logic_error("Only one Application can exist at a time");
     }
     _current = this;
+    Input::Reset();
     Time::Reset();
     DestroyQueue::Clear();
     MainThreadQueue::Clear();
@@ -63,6 +65,8 @@ void Application::Frame(double realSeconds) {
     if (_inputPoll) {
         _inputPoll();
     }
+    // After the hook (the platform's event pump), so what it injected counts for this frame.
+    Input::Poll();
     MainThreadQueue::Pump();
     FixedSteps();
     _updates->RunStarts();

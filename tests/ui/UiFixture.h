@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Application.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Tests {
+
+// A canvas on the reference 1080 x 1920 screen, and widgets placed on it by their lower-left
+// corner in canvas units.
+class UiFixture {
+protected:
+    Engine::GameObject& Widget(const char* name, Engine::Vector2 corner, Engine::Vector2 size,
+                               Engine::GameObject* parent = nullptr) {
+        Engine::GameObject& object =
+            Engine::GameObject::Create(name, &(parent != nullptr ? *parent : canvasObject).GetTransform());
+        auto& rect = object.AddComponent<Engine::RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect.SetPivot({0.0f, 0.0f});
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(corner);
+        return object;
+    }
+
+    Engine::Application app;
+    Engine::GameObject& canvasObject = Engine::GameObject::Create("Canvas");
+    Engine::Canvas& canvas = canvasObject.AddComponent<Engine::Canvas>();
+};
+
+}  // namespace Tests
