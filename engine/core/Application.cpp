@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/DestroyQueue.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/UpdateLists.h"
@@ -26,6 +27,7 @@ Application::Application() {
     DestroyQueue::Clear();
     _updates = std::make_unique<UpdateLists>();
     _routines = std::make_unique<RoutineScheduler>();
+    _physics = std::make_unique<PhysicsWorld>();
     _scenes = std::make_unique<SceneManager>();
 }
 
@@ -35,6 +37,8 @@ Application::~Application() {
     DestroyQueue::Clear();
     _routines->StopAll();
     _scenes.reset();
+    // Colliders leave the world as their objects go, so the world goes after them.
+    _physics.reset();
     _routines.reset();
     _updates.reset();
     _current = nullptr;
@@ -78,6 +82,7 @@ void Application::FixedSteps() {
         _updates->RunStarts();
         Time::BeginFixedStep();
         _updates->Run(UpdateLists::kFixed);
+        _physics->Step(static_cast<float>(step));
         if (_physicsStep) {
             _physicsStep();
         }
