@@ -127,6 +127,7 @@ bool TouchesBall(const Collider::Shape& shape, const btVector3& center, btScalar
     return false;
 }
 
+// Removes an entry from a list that keeps each entry's position in it, in constant time.
 template <class Entry>
 void SwapRemove(std::vector<Entry*>& list, Entry& entry, int Entry::*index) {
     const auto at = static_cast<std::size_t>(entry.*index);
@@ -134,6 +135,18 @@ void SwapRemove(std::vector<Entry*>& list, Entry& entry, int Entry::*index) {
     list[at]->*index = static_cast<int>(at);
     list.pop_back();
     entry.*index = -1;
+}
+
+template <class Entry>
+std::unique_ptr<Entry> SwapRelease(std::vector<std::unique_ptr<Entry>>& list, Entry& entry) {
+    const auto at = static_cast<std::size_t>(entry.slot);
+    std::unique_ptr<Entry> owned = std::move(list[at]);
+    if (at + 1 != list.size()) {
+        list[at] = std::move(list.back());
+        list[at]->slot = static_cast<int>(at);
+    }
+    list.pop_back();
+    return owned;
 }
 
 }  // namespace
@@ -151,7 +164,7 @@ struct ColliderEntry {
     Collider::Shape built;
     btTransform offset = btTransform::getIdentity();
     int slot = -1;   // in the world's list
-    int index = -1;  // in the body's members (also the compound child) or triggers
+    int index = -1;  // in the body's members or triggers
     std::uint8_t pending = 0;
     bool attached = false;
     bool trigger = false;  // the kind it was attached as
@@ -284,8 +297,11 @@ struct PhysicsWorld::Native {
                 return;
             }
             const btTransform& pose = body.body->getWorldTransform();
-            for (const ColliderEntry* member : body.members) {
-                Test(*member, pose * body.compound->getChildTransform(member->index));
+            const btCompoundShape& compound = *body.compound;
+            for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+                const auto* member =
+                    static_cast<const ColliderEntry*>(compound.getChildShape(i)->getUserPointer());
+                Test(*member, pose * compound.getChildTransform(i));
             }
         }
 
@@ -382,7 +398,7 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
     _gravity = gravity;
     _native->world.setGravity(ToBt(gravity));
     // Bullet only passes the new gravity to awake bodies.
-    for (BodyEntry* body : _bodies) {
+    for (const auto& body : _bodies) {
         UpdateMass(*body);
     }
 }
@@ -450,9 +466,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider._entry != nullptr) {
         return;
     }
-    auto* entry = new ColliderEntry(collider);
-    entry->slot = static_cast<int>(_colliders.size());
-    _colliders.push_back(entry);
+    auto* entry = _colliders.emplace_back(std::make_unique<ColliderEntry>(collider)).get();
+    entry->slot = static_cast<int>(_colliders.size()) - 1;
     collider._entry = entry;
     collider._serial = _nextSerial++;
     collider.GetTransform().AddPhysicsCount(1);
@@ -468,12 +483,11 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (entry->shape) {
         _native->retired.push_back(std::move(entry->shape));
     }
-    SwapRemove(_colliders, *entry, &ColliderEntry::slot);
     collider._entry = nullptr;
     collider._serial = 0;
     collider._body = nullptr;
     collider.GetTransform().AddPhysicsCount(-1);
-    delete entry;
+    SwapRelease(_colliders, *entry);
 }
 
 void PhysicsWorld::ColliderChanged(Collider& collider, bool kindChanged) {
@@ -486,7 +500,8 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     if (rigidbody._entry != nullptr) {
         return;
     }
-    auto* entry = new BodyEntry(rigidbody);
+    auto* entry = _bodies.emplace_back(std::make_unique<BodyEntry>(rigidbody)).get();
+    entry->slot = static_cast<int>(_bodies.size()) - 1;
     entry->compound = std::make_unique<btCompoundShape>(true);
     btRigidBody::btRigidBodyConstructionInfo info(rigidbody.Mass(), nullptr, entry->compound.get());
     entry->body = std::make_unique<btRigidBody>(info);
@@ -497,8 +512,6 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     const btTransform pose = PoseOf(rigidbody.GetTransform());
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
-    entry->slot = static_cast<int>(_bodies.size());
-    _bodies.push_back(entry);
     rigidbody._entry = entry;
     ApplySettings(*entry);
     body.setLinearVelocity(ToBt(rigidbody._velocity) * body.getLinearFactor());
@@ -536,17 +549,16 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     if (entry->parent != nullptr) {
         --_nestedBodies;
     }
-    for (BodyEntry* other : _bodies) {
+    for (const auto& other : _bodies) {
         if (other->parent == entry) {
             other->parent = nullptr;
             --_nestedBodies;
             MarkBody(*other, kParent);
         }
     }
-    SwapRemove(_bodies, *entry, &BodyEntry::slot);
     rigidbody._entry = nullptr;
     rigidbody.GetTransform().AddPhysicsCount(-1);
-    delete entry;
+    SwapRelease(_bodies, *entry);
 }
 
 void PhysicsWorld::BodySettingsChanged(Rigidbody& rigidbody, bool typeChanged) {
@@ -885,13 +897,13 @@ void PhysicsWorld::Reinsert(BodyEntry& body) {
 
 void PhysicsWorld::ReinsertAll() {
     _reinsertAll = false;
-    for (ColliderEntry* entry : _colliders) {
+    for (const auto& entry : _colliders) {
         if (entry->object) {
             _native->world.removeCollisionObject(entry->object.get());
             _native->world.addCollisionObject(entry->object.get(), -1, -1);
         }
     }
-    for (BodyEntry* body : _bodies) {
+    for (const auto& body : _bodies) {
         Reinsert(*body);
     }
 }
@@ -1018,7 +1030,7 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::BeginStep() {
-    for (BodyEntry* body : _bodies) {
+    for (const auto& body : _bodies) {
         btRigidBody& native = *body->body;
         const bool kinematic = body->rigidbody->IsKinematic();
         if (body->moveQueued) {
@@ -1040,7 +1052,7 @@ void PhysicsWorld::BeginStep() {
 
 void PhysicsWorld::SyncBack() {
     _syncing = true;
-    for (BodyEntry* body : _bodies) {
+    for (const auto& body : _bodies) {
         if (body->parent == nullptr && (body->awake || body->moved)) {
             WriteTransform(*body);
         }
@@ -1049,7 +1061,7 @@ void PhysicsWorld::SyncBack() {
         FollowParents();
     }
     _syncing = false;
-    for (BodyEntry* body : _bodies) {
+    for (const auto& body : _bodies) {
         if (body->awake || body->moved) {
             MoveTriggers(*body);
         }
@@ -1060,7 +1072,7 @@ void PhysicsWorld::SyncBack() {
 // Bodies below another body's object come after it: a simulated one writes its own pose, a
 // kinematic one is carried along by its parent object.
 void PhysicsWorld::FollowParents() {
-    for (BodyEntry* body : _bodies) {
+    for (const auto& body : _bodies) {
         if (body->parent == nullptr) {
             continue;
         }

@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -109,8 +108,8 @@ private:
     std::unique_ptr<Native> _native;
     Vector3 _gravity{0.0f, -9.81f, 0.0f};
     std::array<std::uint32_t, 32> _collides;  // bit b of entry a: layers a and b collide
-    std::vector<ColliderEntry*> _colliders;
-    std::vector<BodyEntry*> _bodies;
+    std::vector<std::unique_ptr<ColliderEntry>> _colliders;
+    std::vector<std::unique_ptr<BodyEntry>> _bodies;
     std::vector<Ref<Collider>> _colliderQueue;
     std::vector<Ref<Rigidbody>> _bodyQueue;
     std::uint64_t _nextSerial = 1;

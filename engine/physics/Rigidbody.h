@@ -62,7 +62,7 @@ public:
     // Kilograms, above zero.
     float Mass() const { return _mass; }
     void SetMass(float mass);
-    // Velocity lost per second as a fraction, as game engines define drag: v *= 1 / (1 + drag * dt).
+    // Each step the velocity is multiplied by 1 / (1 + drag * step length), as game engines define it.
     float Drag() const { return _drag; }
     void SetDrag(float drag);
     float AngularDrag() const { return _angularDrag; }
