@@ -5,6 +5,7 @@
 
 #include "engine/core/DestroyQueue.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -31,6 +32,7 @@ Application::Application() {
     MainThreadQueue::Clear();
     _updates = std::make_unique<UpdateLists>();
     _routines = std::make_unique<RoutineScheduler>();
+    _physics = std::make_unique<PhysicsWorld>();
     _scenes = std::make_unique<SceneManager>();
 }
 
@@ -41,6 +43,8 @@ Application::~Application() {
     _routines->StopAll();
     MainThreadQueue::Clear();
     _scenes.reset();
+    // Colliders leave the world as their objects go, so the world goes after them.
+    _physics.reset();
     _routines.reset();
     _updates.reset();
     _current = nullptr;
@@ -87,6 +91,7 @@ void Application::FixedSteps() {
         _updates->RunStarts();
         Time::BeginFixedStep();
         _updates->Run(UpdateLists::kFixed);
+        _physics->Step(static_cast<float>(step));
         if (_physicsStep) {
             _physicsStep();
         }

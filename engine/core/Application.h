@@ -7,9 +7,11 @@ namespace Engine {
 class UpdateLists;
 class RoutineScheduler;
 class SceneManager;
+class PhysicsWorld;
 
 // The engine's frame loop and the owner of its per-run state: update lists, routines, scenes.
-// Exactly one lives at a time; game code reaches it through Current(). One frame runs, in order:
+// Exactly one lives at a time; game code reaches it through Current(). It owns the physics world
+// (PhysicsWorld::Current()), which outlives the scenes' objects. One frame runs, in order:
 // input poll, then the work other threads handed to the main thread (MainThreadQueue); fixed
 // steps while the accumulated scaled time allows (each: FixedUpdate, physics step and contact
 // callbacks, routines waiting for the physics step); Update, routines waiting for the frame or
@@ -39,7 +41,8 @@ public:
     void SetMaxFixedStepsPerFrame(int steps);
     int MaxFixedStepsPerFrame() const { return _maxFixedSteps; }
 
-    // Hooks for the parts of the engine that sit outside the object model.
+    // Hooks for the parts of the engine that sit outside the object model. The physics step hook
+    // runs after the physics world's own step and its callbacks.
     void SetInputPoll(std::function<void()> poll) { _inputPoll = std::move(poll); }
     void SetPhysicsStep(std::function<void()> step) { _physicsStep = std::move(step); }
     void SetRender(std::function<void()> render) { _render = std::move(render); }
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<UpdateLists> _updates;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<PhysicsWorld> _physics;
     std::function<void()> _inputPoll;
     std::function<void()> _physicsStep;
     std::function<void()> _render;

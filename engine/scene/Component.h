@@ -11,6 +11,8 @@ namespace Engine {
 class GameObject;
 class Transform;
 class Routine;
+class Collider;
+struct Collision;
 
 // Behaviour attached to a game object. The frame loop calls the lifecycle methods below; a
 // component only pays for FixedUpdate, Update and LateUpdate when its class overrides them.
@@ -45,6 +47,14 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    // Contacts, delivered after each physics step to every component on the collider's object,
+    // enabled or not (collision enter also to the rigidbody's object). `other` is the collider on
+    // the other side.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
 
     // Routines run on this component: the first segment runs inside this call. They stop when the
     // object is deactivated or destroyed. Starting one on an inactive object logs an error and

@@ -228,11 +228,15 @@ void GameObject::Reparent(GameObject* newParent) {
     }
     std::unique_ptr<GameObject> owned =
         _parent != nullptr ? _parent->ReleaseChild(*this) : _scene->Release(*this);
+    GameObject* const oldParent = _parent;
     _parent = newParent;
     if (newParent != nullptr && newParent->_scene != _scene) {
         SetScene(*newParent->_scene);
     }
     Place(std::move(owned));
+    // Physics hears of the move while the colliders below are still registered as they were, so
+    // that colliders the activity change switches on or off are counted under the new parent.
+    _transform.ParentChanged(oldParent != nullptr ? &oldParent->_transform : nullptr);
     UpdateActivity();
 }
 

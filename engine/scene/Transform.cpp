@@ -71,16 +71,41 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
+void Transform::AddPhysicsCount(int delta) {
+    for (Transform* t = this; t != nullptr; t = t->Parent()) {
+        t->_physicsCount += delta;
+    }
+}
+
+void Transform::ParentChanged(Transform* oldParent) {
+    if (_physicsCount == 0) {
+        return;
+    }
+    // The count moves with the subtree, so the ancestors keep counting what is really below them.
+    if (oldParent != nullptr) {
+        oldParent->AddPhysicsCount(-_physicsCount);
+    }
+    if (Transform* parent = Parent()) {
+        parent->AddPhysicsCount(_physicsCount);
+    }
+    if (_physicsObserver != nullptr) {
+        _physicsObserver->ParentChanged(*this);
+    }
+}
+
 void Transform::SetLocalPosition(Vector3 position) {
     _localPosition = position;
+    PoseChanged(false);
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     _localRotation = glm::normalize(rotation);
+    PoseChanged(false);
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     _localScale = scale;
+    PoseChanged(true);
 }
 
 Vector3 Transform::LocalEulerAngles() const {

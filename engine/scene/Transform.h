@@ -67,11 +67,39 @@ public:
     void Rotate(Vector3 degrees, bool relativeToSelf = true);
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3(0.0f, 1.0f, 0.0f));
 
+    // For the physics world only, which keeps its bodies and colliders where their objects are: it
+    // counts what it has in the world at and below each object, and hears of every pose or parent
+    // change of an object whose count is not zero.
+    class PhysicsObserver {
+    public:
+        virtual ~PhysicsObserver() = default;
+        virtual void PoseChanged(Transform& transform, bool scaleChanged) = 0;
+        // The object now has another parent; called before its activity is brought up to date.
+        virtual void ParentChanged(Transform& transform) = 0;
+    };
+    static void SetPhysicsObserver(PhysicsObserver* observer) { _physicsObserver = observer; }
+    // Adds `delta` to the count of this object and of each of its ancestors.
+    void AddPhysicsCount(int delta);
+    int PhysicsCount() const { return _physicsCount; }
+
 private:
+    friend class GameObject;
+
+    // Called by GameObject when the object has moved under another parent.
+    void ParentChanged(Transform* oldParent);
+    void PoseChanged(bool scaleChanged) {
+        if (_physicsCount > 0 && _physicsObserver != nullptr) {
+            _physicsObserver->PoseChanged(*this, scaleChanged);
+        }
+    }
+
+    static inline PhysicsObserver* _physicsObserver = nullptr;
+
     GameObject& _owner;
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation = kIdentityRotation;
     Vector3 _localScale{1.0f};
+    int _physicsCount = 0;
 };
 
 }  // namespace Engine
