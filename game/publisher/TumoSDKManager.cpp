@@ -88,6 +88,8 @@ void Run(const std::function<void()>& callback) {
 
 }  // namespace
 
+TumoSDKManager::TumoSDKManager() = default;
+
 TumoSDKManager::~TumoSDKManager() {
     if (_instance == this) {
         _instance = nullptr;
@@ -156,6 +158,13 @@ void TumoSDKManager::StartConfigDownload() {
 }
 
 void TumoSDKManager::OnConfig(const Engine::HttpResponse& response) {
+    ApplyConfig(response);
+    // The configuration is fetched once per start: the network thread and its connection can go.
+    // The client is not in the middle of anything while it delivers a result.
+    _http.reset();
+}
+
+void TumoSDKManager::ApplyConfig(const Engine::HttpResponse& response) {
     if (!response.ok) {
         Engine::Log::Error(response.error);
         adsTime = AdsTime::Defaults();
@@ -163,7 +172,7 @@ void TumoSDKManager::OnConfig(const Engine::HttpResponse& response) {
     }
     AdsTime config = AdsTime::Defaults();
     if (!Engine::JsonReader::ReadText(response.body, config, "AdsTime")) {
-        Engine::Log::Error("Ads configuration: the body is not a JSON object; using the defaults");
+        Engine::Log::Error("Ads configuration: the body cannot be read as a JSON object; using the defaults");
         adsTime = AdsTime::Defaults();
         return;
     }

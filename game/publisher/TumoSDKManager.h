@@ -42,6 +42,7 @@ public:
     static constexpr float kBannerRetrySeconds = 10.0f;
     static constexpr const char* kNoAdToast = "暂无广告！";
 
+    TumoSDKManager();
     ~TumoSDKManager() override;
 
     // The live bridge, or null when there is none.
@@ -155,6 +156,7 @@ private:
     void LoadCounters();
     void StartConfigDownload();
     void OnConfig(const Engine::HttpResponse& response);
+    void ApplyConfig(const Engine::HttpResponse& response);
     void LogConfig() const;
     void CallSdk(std::string_view method, const Engine::JavaArgs& arguments = {}) const;
     bool BannerAllowed() const;
