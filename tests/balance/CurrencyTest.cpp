@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
@@ -56,6 +58,10 @@ struct PurchaseCase {
     bool bought;
     int left;
 };
+
+void PrintTo(const PurchaseCase& purchase, std::ostream* out) {
+    *out << "balance " << purchase.balance << ", price " << purchase.price;
+}
 
 class MoneyPurchase : public CurrencyFixture, public testing::WithParamInterface<PurchaseCase> {};
 

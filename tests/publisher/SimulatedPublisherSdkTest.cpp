@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ struct OutcomeCase {
     std::vector<std::string> answers;
     double answeredAfter;  // seconds after the request, give or take two frames
 };
+
+void PrintTo(const OutcomeCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class SimulatedPublisherSdkOutcomes : public SimulatedPublisherSdkTest,
                                       public testing::WithParamInterface<OutcomeCase> {};

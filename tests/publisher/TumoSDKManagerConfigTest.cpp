@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,6 +78,10 @@ struct DownloadCase {
     // The fragment of the error that the failure or the bad member logs; empty when nothing is wrong.
     const char* error;
 };
+
+void PrintTo(const DownloadCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 // A real HTTP server on 127.0.0.1 serves the configuration; the download gives up after 300 ms.
 class ConfigFixture : public Tests::PublisherFixture {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -223,6 +224,10 @@ struct AnswerCase {
     int rewardVideos;
     int interstitials;
 };
+
+void PrintTo(const AnswerCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class TumoSDKManagerAnswers : public TumoSDKManagerReady, public testing::WithParamInterface<AnswerCase> {};
 
