@@ -1,0 +1,15 @@
+#include "game/balance/BaseBuildResources.h"
+
+#include "engine/storage/SaveFile.h"
+#include "game/balance/BuildResources.h"
+
+int BuildResources::BuildRes() {
+    return Voral::Currency::BuildResources::BuildRes();
+}
+
+void BuildResources::SetBuildRes(int value) {
+    Engine::SaveFile::Save(Voral::Currency::BuildResources::kKey, value);
+    if (IBuildResourcesCounter* counter = _counter.Get()) {
+        counter->Redisplay();
+    }
+}
