@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "engine/publisher/SimulatedPublisherSdk.h"
 #include "engine/settings/Settings.h"
 
 namespace Tilefleet {
@@ -46,6 +47,9 @@ int Game::Main(int argc, char** argv) {
         return kUsageError;
     }
     Engine::Settings::Install(std::move(settings));
+    // The publisher's SDK is simulated on the desktop; the settings can switch it off.
+    Engine::SimulatedPublisherSdk::Install(
+        Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
 
     if (!options.headless) {
         if (HasDisplay()) {
