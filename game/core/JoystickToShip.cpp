@@ -9,6 +9,10 @@
 
 namespace Voral::Core {
 
+void JoystickToShip::SetJoystick(Engine::Joystick* joystick) {
+    _joystick = joystick;
+}
+
 void JoystickToShip::Start() {
     const Ship* ship = GetComponent<Ship>();
     if (ship == nullptr) {

@@ -15,7 +15,7 @@ class MovementSystem;
 class JoystickToShip : public Engine::Component {
 public:
     // The stick to read. Without one, the first frame takes the joystick found in the scene.
-    void SetJoystick(Engine::Joystick* joystick) { _joystick = joystick; }
+    void SetJoystick(Engine::Joystick* joystick);
 
     void Start() override;
     void Update() override;
