@@ -4,7 +4,9 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "game/core/JoystickToShip.h"
+#include "game/core/Raft.h"
 #include "game/core/Ship.h"
 #include "game/core/SimpleMove.h"
 
@@ -27,11 +29,20 @@ void VesselBuilder::Build(Engine::GameObject& root, const VesselDef& def) {
     root.SetName(def.Name);
     // The body comes first: the ship's movement finds it when the ship is created.
     def.Body.ApplyTo(root.AddComponent<Engine::Rigidbody>());
-    root.AddComponent<Voral::Core::Ship>(def.Systems);
+    auto& ship = root.AddComponent<Voral::Core::Ship>(def.Systems);
     AddSteering(root, def);
+    std::string startRaft = def.StartRaft;
+    if (!Engine::TemplateLibrary::Has(startRaft)) {
+        Engine::Log::Error("Vessel '" + def.Kind + "': no raft template '" + startRaft +
+                           "'; Rafts/Raft is used");
+        startRaft = "Rafts/Raft";
+    }
     Engine::GameObject& raft = Engine::GameObject::Instantiate(
-        def.StartRaft, Engine::Vector3(0.0f), Engine::kIdentityRotation, &root.GetTransform());
+        startRaft, Engine::Vector3(0.0f), Engine::kIdentityRotation, &root.GetTransform());
     raft.SetName("Raft");
+    // Listed at once, so that a ship assembled raft by raft before its first frame already counts
+    // its first tile as a neighbour.
+    ship.Rafts.emplace_back(raft.GetComponent<Voral::Core::Raft>());
 }
 
 }  // namespace Tilefleet::Content

@@ -37,10 +37,8 @@ void ConnectSystem::Init(SystemConsumer& ship) {
 }
 
 void ConnectSystem::RaftConnect(Raft& selfRaft, Raft& otherRaft) {
-    // Both sides are chosen before the new raft moves.
     RaftSide& side = selfRaft.ClosestRaftSide(otherRaft.WorldPosition());
     side.Disable();
-    otherRaft.ClosestRaftSide(selfRaft.WorldPosition()).Disable();
 
     Engine::Transform& self = selfRaft.GetTransform();
     Engine::Transform& other = otherRaft.GetTransform();
@@ -49,6 +47,9 @@ void ConnectSystem::RaftConnect(Raft& selfRaft, Raft& otherRaft) {
     // on a ship that has turned, the new raft still lands on the ship's lattice.
     const Engine::Quaternion rotation = self.Rotation();
     other.SetPositionAndRotation(self.Position() + rotation * (2.0f * side.LocalPosition), rotation);
+    // Chosen once the raft is in place and turned like the ship: a raft that drifted in turned
+    // would otherwise lose an edge that faces open water.
+    otherRaft.ClosestRaftSide(selfRaft.WorldPosition()).Disable();
     otherRaft.OnRaftCollide = selfRaft.OnRaftCollide;
 
     CheckRaft(otherRaft);

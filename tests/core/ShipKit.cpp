@@ -75,7 +75,11 @@ Voral::Core::Raft& ShipWorld::MakeRaft(const std::string& name, Engine::Vector3 
     Engine::GameObject& object =
         Engine::GameObject::Instantiate("Rafts/LooseRaft", world, Engine::kIdentityRotation, parent);
     object.SetName(name);
-    return *object.GetComponent<Voral::Core::Raft>();
+    auto& raft = *object.GetComponent<Voral::Core::Raft>();
+    if (ship != nullptr) {
+        ship->Rafts.emplace_back(&raft);
+    }
+    return raft;
 }
 
 Voral::Core::RaftSide& ShipWorld::Side(Voral::Core::Raft& raft, const char* name) {

@@ -109,7 +109,7 @@ protected:
                                        Engine::Vector3 position = Engine::Vector3(0.0f),
                                        const std::string& name = "ship");
     // A raft tile from the content's template: loose at a world position, or one of the ship's at a
-    // position local to the ship.
+    // position local to the ship, listed in its rafts as a vessel's own tiles are.
     static Voral::Core::Raft& MakeRaft(const std::string& name, Engine::Vector3 position,
                                        Voral::Core::Ship* ship = nullptr);
     // The raft's side "Front", "Right", "Back" or "Left".
