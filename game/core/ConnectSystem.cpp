@@ -67,6 +67,7 @@ void ConnectSystem::RaftConnect(Raft& selfRaft, Raft& otherRaft) {
 
 void ConnectSystem::CheckRaft(Raft& otherRaft) {
     const Engine::Vector3 position = otherRaft.Position();
+    // The raft itself is skipped: one set adrift from this ship stays listed and may be caught again.
     for (const Engine::Ref<Raft>& listed : _ship->Rafts) {
         Raft* raft = listed.Get();
         if (raft == nullptr || raft == &otherRaft ||

@@ -119,7 +119,10 @@ TEST_F(ShipAtSea, EachVesselKindIsARigidBodyRootWithItsSavedSystemsAndOneListedT
         EXPECT_EQ(ship.Rafts[0]->GetTransform().Parent(), &root.GetTransform());
         EXPECT_EQ(root.GetComponent<Core::JoystickToShip>() != nullptr, def->Steering == "joystick");
     }
-    EXPECT_EQ(GameObject::Find("Player")->GetComponent<Core::Ship>()->GetGameObject().Name(), "Player");
+    // Other code finds the player's ship by its root's name.
+    const GameObject* player = GameObject::Find("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(player->GetComponent<Core::Ship>(), nullptr);
     Frames(2);
     EXPECT_EQ(log.ErrorCount(), 0);
 }
