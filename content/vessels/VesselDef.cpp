@@ -1,0 +1,47 @@
+#include "content/vessels/VesselDef.h"
+
+#include "content/DataFile.h"
+#include "engine/log/Log.h"
+
+namespace Tilefleet::Content {
+
+namespace {
+std::vector<VesselDef> Load() {
+    std::vector<VesselDef> vessels;
+    const Engine::JsonValue document = DataFile::Read("vessels.json");
+    if (!document.IsObject()) {
+        return vessels;
+    }
+    Engine::JsonReader reader(document, "vessels.json");
+    reader.Read("vessels", vessels);
+    return vessels;
+}
+}  // namespace
+
+void VesselDef::ReadJson(Engine::JsonReader& reader) {
+    reader.Read("kind", Kind);
+    reader.Read("name", Name);
+    reader.Read("steering", Steering);
+    reader.Read("startRaft", StartRaft);
+    reader.Read("body", Body);
+    reader.Read("systems", Systems);
+    if (Name.empty()) {
+        Name = Kind;
+    }
+}
+
+const std::vector<VesselDef>& VesselDef::Authored() {
+    static const std::vector<VesselDef> vessels = Load();
+    return vessels;
+}
+
+const VesselDef* VesselDef::Find(std::string_view kind) {
+    for (const VesselDef& vessel : Authored()) {
+        if (vessel.Kind == kind) {
+            return &vessel;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Tilefleet::Content

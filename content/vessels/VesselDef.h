@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/vessels/ShipBodyDef.h"
+#include "engine/json/JsonReader.h"
+#include "game/core/SavableSystem.h"
+
+namespace Tilefleet::Content {
+
+// One kind of vessel from data/vessels.json: the name of its root object, its body, how it is
+// steered ("joystick", "keyboard" or "none"), the raft template it starts with, and the ship
+// systems it carries in creation order.
+struct VesselDef {
+    std::string Kind;
+    std::string Name;
+    std::string Steering = "none";
+    std::string StartRaft = "Rafts/Raft";
+    ShipBodyDef Body;
+    std::vector<Voral::Core::SavableSystem> Systems;
+
+    void ReadJson(Engine::JsonReader& reader);
+
+    // Every vessel of the data, read once; empty, after logging an error, when it cannot be read.
+    static const std::vector<VesselDef>& Authored();
+    // The vessel of that kind, or null.
+    static const VesselDef* Find(std::string_view kind);
+};
+
+}  // namespace Tilefleet::Content

@@ -1,0 +1,40 @@
+// The vessel templates. They differ only in what data/vessels.json says of each kind.
+#include "content/vessels/VesselBuilder.h"
+#include "content/vessels/VesselDef.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLibrary.h"
+
+namespace Tilefleet::Content {
+
+namespace {
+void BuildKind(Engine::GameObject& root, const char* kind) {
+    const VesselDef* def = VesselDef::Find(kind);
+    if (def == nullptr) {
+        // A bare ship still floats and can be looked at; it only cannot do what its systems would.
+        Engine::Log::Error(std::string("vessels.json has no vessel of kind '") + kind + "'");
+        VesselDef bare;
+        bare.Kind = kind;
+        bare.Name = kind;
+        VesselBuilder::Build(root, bare);
+        return;
+    }
+    VesselBuilder::Build(root, *def);
+}
+
+void BuildPlayer(Engine::GameObject& root) {
+    BuildKind(root, "Player");
+}
+void BuildEnemy(Engine::GameObject& root) {
+    BuildKind(root, "Enemy");
+}
+void BuildBoss(Engine::GameObject& root) {
+    BuildKind(root, "Boss");
+}
+
+const Engine::TemplateLibrary::Registration player("Vessels/Player", &BuildPlayer);
+const Engine::TemplateLibrary::Registration enemy("Vessels/Enemy", &BuildEnemy);
+const Engine::TemplateLibrary::Registration boss("Vessels/Boss", &BuildBoss);
+}  // namespace
+
+}  // namespace Tilefleet::Content

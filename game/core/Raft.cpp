@@ -1,0 +1,145 @@
+#include "game/core/Raft.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/IPlacable.h"
+#include "game/core/RaftSide.h"
+
+namespace Voral::Core {
+
+Raft::Raft() : OnRaftCollide(&Raft::NotInit) {}
+
+void Raft::NotInit(Raft&, Raft&) {
+    Engine::Log::Error("Raft was not init or not set action on collide");
+}
+
+void Raft::SetContainerAsDefault() {
+    _containers = {Container({-0.5f, 0.0f, 0.5f}), Container({0.5f, 0.0f, 0.5f}),
+                   Container({-0.5f, 0.0f, -0.5f}), Container({0.5f, 0.0f, -0.5f})};
+}
+
+Engine::Vector3 Raft::Position() const {
+    return GetTransform().LocalPosition();
+}
+
+Engine::Vector3 Raft::WorldPosition() const {
+    return GetTransform().Position();
+}
+
+int Raft::EmptyCount() const {
+    int empty = 0;
+    for (const Container& container : _containers) {
+        empty += container.IsEmpty() ? 1 : 0;
+    }
+    return empty;
+}
+
+bool Raft::HasPlace() const {
+    return EmptyCount() > 0;
+}
+
+bool Raft::HasEnoughPlace(int requiredContainers) const {
+    return EmptyCount() >= requiredContainers;
+}
+
+void Raft::Init() {
+    if (_isInit) {
+        return;
+    }
+    for (RaftSide* side : _sides) {
+        if (!side->GetGameObject().ActiveInHierarchy()) {
+            continue;
+        }
+        side->Init();
+        side->OnConnectingRaft = [this](Engine::Vector3 point, RaftSide& reporter, Raft* otherRaft) {
+            OnReciveRaftCollision(point, reporter, otherRaft);
+        };
+    }
+    _isInit = true;
+}
+
+// "Cleared" puts the report back where a loose raft has it: a raft that still has live sides
+// (Inactivate without reset) then logs a touch instead of failing on an empty callback.
+void Raft::Disable() {
+    OnRaftCollide = &Raft::NotInit;
+    for (RaftSide* side : _sides) {
+        side->Disable();
+        side->TurnFX(true);
+    }
+    _isInit = false;
+}
+
+void Raft::Inactivate(bool resetSides) {
+    OnRaftCollide = &Raft::NotInit;
+    for (RaftSide* side : _sides) {
+        if (resetSides) {
+            side->Disable();
+            side->GetGameObject().SetActive(true);
+            side->TurnFX(true);
+        } else {
+            side->TurnFX(false);
+        }
+    }
+    _isInit = false;
+}
+
+RaftSide& Raft::ClosestRaftSide(Engine::Vector3 point) const {
+    if (_sides.empty()) {
+        throw std::logic_error("Raft '" + GetGameObject().Name() + "' has no sides");
+    }
+    const Engine::Transform& transform = GetTransform();
+    RaftSide* closest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (RaftSide* side : _sides) {
+        const Engine::Vector3 offset = transform.TransformPoint(side->LocalPosition) - point;
+        const float distance = glm::dot(offset, offset);
+        if (distance < best) {
+            best = distance;
+            closest = side;
+        }
+    }
+    return *closest;
+}
+
+void Raft::PlaceOnRaft(IPlacable& placable) {
+    std::vector<Container*> empty;
+    for (Container& container : _containers) {
+        if (container.IsEmpty()) {
+            empty.push_back(&container);
+        }
+    }
+    if (empty.empty()) {
+        throw std::logic_error("You try add placable to full raft");
+    }
+    Container& chosen =
+        *empty[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(empty.size())))];
+    chosen.TryPlaceTo(placable, Position());
+}
+
+void Raft::ActionWithBorderRenderer(const std::function<void(Engine::MeshRenderer*)>& action) const {
+    for (const RaftSide* side : _sides) {
+        action(side->SideMeshRenderer);
+    }
+}
+
+void Raft::ActionWithBorderMesh(const std::function<void(Engine::MeshFilter*)>& action) const {
+    for (const RaftSide* side : _sides) {
+        action(side->SideMeshFilter);
+    }
+}
+
+void Raft::OnReciveRaftCollision(Engine::Vector3, RaftSide&, Raft* otherRaft) {
+    if (otherRaft == nullptr) {
+        throw std::logic_error("Other raft is null");
+    }
+    if (otherRaft == this) {
+        return;
+    }
+    OnRaftCollide(*this, *otherRaft);
+}
+
+}  // namespace Voral::Core
