@@ -180,6 +180,23 @@ TEST_F(Ship, WhileTheIdleClockRunsWithoutABridgeTheFightOfferStaysOff) {
     EXPECT_FALSE(Orix::TumoSDKManager::isFightPanelCanShow);
 }
 
+// The bridge's own tick and every live ship advance the same idle clock; the ship raises the
+// offer once the bridge answers that it is due.
+TEST_F(Ship, WhileTheIdleClockRunsTheShipRaisesTheFightOfferWhenTheBridgeSaysItIsDue) {
+    MakeShip();
+    GameObject::Create("TumoSDKManager").AddComponent<Orix::TumoSDKManager>();
+    Orix::TumoSDKManager::isStart = true;
+    Orix::TumoSDKManager::isCanShow = true;
+    Orix::TumoSDKManager::isFightPanelCanShow = false;
+    app.RunSeconds(10.0);
+    EXPECT_FALSE(Orix::TumoSDKManager::isFightPanelCanShow);
+    app.RunSeconds(10.0);
+    EXPECT_TRUE(Orix::TumoSDKManager::isFightPanelCanShow);
+    Orix::TumoSDKManager::isStart = false;
+    Orix::TumoSDKManager::isCanShow = false;
+    Orix::TumoSDKManager::isFightPanelCanShow = false;
+}
+
 TEST_F(Ship, WorldPositionIsItsRootObjects) {
     Core::Ship& ship = MakeShip({}, {3.0f, 0.0f, -4.0f});
     EXPECT_EQ(ship.WorldPosition(), Vector3(3.0f, 0.0f, -4.0f));
