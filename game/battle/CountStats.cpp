@@ -89,6 +89,8 @@ void CountStats::DisableShip() {
     HealtyRawData = 0.0f;
     DamageRawData = 0.0f;
     _healtyDelta = 0.0f;
+    // Everyone is dead: a unit joining later is the first to be lost.
+    _lastUnit.Reset();
 }
 
 }  // namespace Voral::Battle
