@@ -13,13 +13,27 @@ namespace Voral::Pathfinding {
 namespace {
 const Core::ShipSystemRegistry::Registration<GridRaft> registration("Voral.Pathfinding.GridRaft",
                                                                     "Voral.Pathfinding");
+
+bool SwitchedOnBelow(const Engine::GameObject& object, const Engine::GameObject& root) {
+    for (const Engine::GameObject* at = &object; at != &root; at = at->Parent()) {
+        if (!at->ActiveSelf()) {
+            return false;
+        }
+    }
+    return root.ActiveSelf();
+}
 }  // namespace
 
 void GridRaft::Init(Core::SystemConsumer& ship) {
     AbstractShipSystem::Init(ship);
     _ship = &ship;
-    for (Core::Raft* raft : ship.GetGameObject().GetComponentsInChildren<Core::Raft>(false)) {
-        _positions.emplace_back(raft);
+    const Engine::GameObject& root = ship.GetGameObject();
+    // While a template is being made its tree is activated from the root down, so the ship is set
+    // up before its tiles count as active: a tile counts when it and its parents are switched on.
+    for (Core::Raft* raft : root.GetComponentsInChildren<Core::Raft>(true)) {
+        if (SwitchedOnBelow(raft->GetGameObject(), root)) {
+            _positions.emplace_back(raft);
+        }
     }
     CreateGrid();
 }
