@@ -7,7 +7,6 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/routines/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -135,10 +134,7 @@ void Infantry::ConnectTo(UnitSystem& system, Core::Raft& raft) {
 }
 
 void Infantry::SetUnitMaterial(std::shared_ptr<Engine::Material> material) {
-    for (Engine::SkinnedMeshRenderer* renderer :
-         GetGameObject().GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) {
-        renderer->SetSharedMaterial(material);
-    }
+    PaintSkinnedRenderers(std::move(material));
 }
 
 void Infantry::SetHat(int id) {

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -100,10 +99,7 @@ void StaticUnit::Deactivate() {
 }
 
 void StaticUnit::SetUnitMaterial(std::shared_ptr<Engine::Material> material) {
-    for (Engine::SkinnedMeshRenderer* renderer :
-         GetGameObject().GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) {
-        renderer->SetSharedMaterial(material);
-    }
+    PaintSkinnedRenderers(std::move(material));
 }
 
 }  // namespace Voral::Units

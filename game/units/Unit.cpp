@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/core/Container.h"
@@ -147,6 +148,13 @@ void Unit::OnTriggerEnter(Engine::Collider& other) {
     Core::Raft* raft = other.GetComponent<Core::Raft>();
     if (ship != nullptr && raft != nullptr) {
         TryConnectTo(ship->GetSystem<UnitSystem>(), *raft, true);
+    }
+}
+
+void Unit::PaintSkinnedRenderers(const std::shared_ptr<Engine::Material>& material) const {
+    for (Engine::SkinnedMeshRenderer* renderer :
+         GetGameObject().GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) {
+        renderer->SetSharedMaterial(material);
     }
 }
 

@@ -89,6 +89,8 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
 
 protected:
+    // Every skinned renderer on the unit and its active descendants gets the material.
+    void PaintSkinnedRenderers(const std::shared_ptr<Engine::Material>& material) const;
     // A shot's drain: lowers the target's health field, then kills it at 0 or less.
     static void Drain(Unit& target, float amount);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Voral::Units {
@@ -12,7 +13,8 @@ class ActionCallback {
 public:
     ActionCallback() = default;
     template <class F>
-    ActionCallback(F function)  // NOLINT(google-explicit-constructor)
+    requires(!std::is_same_v<std::decay_t<F>, ActionCallback>)
+        ActionCallback(F function)  // NOLINT(google-explicit-constructor)
         : _function(std::make_shared<const std::function<R()>>(std::move(function))) {}
 
     explicit operator bool() const { return _function != nullptr; }

@@ -5,6 +5,8 @@
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "tests/units/UnitKit.h"
 
@@ -134,6 +136,22 @@ TEST_F(InfantryAtSea, IdleAttacksBeforeItMoves) {
     shooter.CurrentTarget = &target;
     Frames(1);
     EXPECT_EQ(shooter.CurrentAction(), shooter.AttackAction);
+}
+
+TEST_F(InfantryAtSea, AMaterialPaintsEveryShownSkinnedModelOfTheUnit) {
+    GameObject& unitObject = GameObject::Instantiate("Units/Infantry");
+    auto& unit = *unitObject.GetComponent<Units::Unit>();
+    auto material = Engine::Material::Create("Skin");
+    unit.SetHat(2);
+
+    unit.SetUnitMaterial(material);
+
+    for (auto* renderer : unitObject.GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true)) {
+        const bool shown = renderer->GetGameObject().ActiveInHierarchy();
+        EXPECT_EQ(renderer->SharedMaterial() == material, shown) << renderer->GetGameObject().Name();
+    }
+    EXPECT_TRUE(unitObject.GetTransform().Find("Helmet")->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(unitObject.GetTransform().Find("Cap")->GetGameObject().ActiveSelf());
 }
 
 struct LandingCase {
