@@ -9,6 +9,7 @@
 #include "game/core/Raft.h"
 #include "game/core/Ship.h"
 #include "game/core/SimpleMove.h"
+#include "game/units/StartUnitsToShip.h"
 
 namespace Tilefleet::Content {
 
@@ -23,14 +24,7 @@ void AddSteering(Engine::GameObject& root, const VesselDef& def) {
                            "'; none is used");
     }
 }
-}  // namespace
-
-void VesselBuilder::Build(Engine::GameObject& root, const VesselDef& def) {
-    root.SetName(def.Name);
-    // The body comes first: the ship's movement finds it when the ship is created.
-    def.Body.ApplyTo(root.AddComponent<Engine::Rigidbody>());
-    auto& ship = root.AddComponent<Voral::Core::Ship>(def.Systems);
-    AddSteering(root, def);
+Voral::Core::Raft& AddStartRaft(Engine::GameObject& root, const VesselDef& def) {
     std::string startRaft = def.StartRaft;
     if (!Engine::TemplateLibrary::Has(startRaft)) {
         Engine::Log::Error("Vessel '" + def.Kind + "': no raft template '" + startRaft +
@@ -40,9 +34,39 @@ void VesselBuilder::Build(Engine::GameObject& root, const VesselDef& def) {
     Engine::GameObject& raft = Engine::GameObject::Instantiate(
         startRaft, Engine::Vector3(0.0f), Engine::kIdentityRotation, &root.GetTransform());
     raft.SetName("Raft");
+    return *raft.GetComponent<Voral::Core::Raft>();
+}
+
+// The crew stands on the deck as children of the ship and boards on the ship's first frame.
+void AddCrew(Engine::GameObject& root, const VesselDef& def) {
+    if (def.Crew.empty()) {
+        return;
+    }
+    for (const std::string& unit : def.Crew) {
+        if (!Engine::TemplateLibrary::Has(unit)) {
+            Engine::Log::Error("Vessel '" + def.Kind + "': no unit template '" + unit + "'");
+            continue;
+        }
+        Engine::GameObject::Instantiate(unit,
+                                        root.GetTransform().TransformPoint(Engine::Vector3(0.0f, 0.5f, 0.0f)),
+                                        Engine::kIdentityRotation, &root.GetTransform());
+    }
+    root.AddComponent<Voral::Units::StartUnitsToShip>();
+}
+}  // namespace
+
+void VesselBuilder::Build(Engine::GameObject& root, const VesselDef& def) {
+    root.SetName(def.Name);
+    // The body comes first: the ship's movement finds it when the ship is created.
+    def.Body.ApplyTo(root.AddComponent<Engine::Rigidbody>());
+    // The first tile comes before the ship, so that the systems it builds on creation see it.
+    Voral::Core::Raft& raft = AddStartRaft(root, def);
+    auto& ship = root.AddComponent<Voral::Core::Ship>(def.Systems);
+    AddSteering(root, def);
     // Listed at once, so that a ship assembled raft by raft before its first frame already counts
     // its first tile as a neighbour.
-    ship.Rafts.emplace_back(raft.GetComponent<Voral::Core::Raft>());
+    ship.Rafts.emplace_back(&raft);
+    AddCrew(root, def);
 }
 
 }  // namespace Tilefleet::Content

@@ -8,8 +8,8 @@ namespace Tilefleet::Content {
 
 struct VesselDef;
 
-// Makes a vessel out of an object: a rigid-body root with its Ship, its steering and one raft
-// tile at its centre.
+// Makes a vessel out of an object: a rigid-body root with its Ship, its steering, one raft tile
+// at its centre and its starting crew.
 class VesselBuilder {
 public:
     static void Build(Engine::GameObject& root, const VesselDef& def);

@@ -23,6 +23,7 @@ void VesselDef::ReadJson(Engine::JsonReader& reader) {
     reader.Read("name", Name);
     reader.Read("steering", Steering);
     reader.Read("startRaft", StartRaft);
+    reader.Read("crew", Crew);
     reader.Read("body", Body);
     reader.Read("systems", Systems);
     if (Name.empty()) {

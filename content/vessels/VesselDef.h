@@ -10,13 +10,14 @@
 namespace Tilefleet::Content {
 
 // One kind of vessel from data/vessels.json: the name of its root object, its body, how it is
-// steered ("joystick", "keyboard" or "none"), the raft template it starts with, and the ship
-// systems it carries in creation order.
+// steered ("joystick", "keyboard" or "none"), the raft template it starts with, the unit templates
+// of its starting crew, and the ship systems it carries in creation order.
 struct VesselDef {
     std::string Kind;
     std::string Name;
     std::string Steering = "none";
     std::string StartRaft = "Rafts/Raft";
+    std::vector<std::string> Crew;
     ShipBodyDef Body;
     std::vector<Voral::Core::SavableSystem> Systems;
 

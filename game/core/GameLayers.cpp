@@ -9,6 +9,9 @@ void GameLayers::ApplyCollisionMatrix() {
     // it, before any deck would. Two edges touching tell nothing a deck would not.
     Engine::Physics::IgnoreLayerCollision(Raft, Raft);
     Engine::Physics::IgnoreLayerCollision(RaftSide, RaftSide);
+    // Units care only about decks: swimmers neither meet each other nor the raft edges.
+    Engine::Physics::IgnoreLayerCollision(Unit, Unit);
+    Engine::Physics::IgnoreLayerCollision(Unit, RaftSide);
 }
 
 }  // namespace Voral::Core

@@ -10,6 +10,8 @@ public:
     static constexpr int Raft = 8;
     // The trigger along each edge of a raft tile.
     static constexpr int RaftSide = 9;
+    // A unit's contact volume: a trigger that boards the unit when it touches a raft deck.
+    static constexpr int Unit = 10;
 
     // Carried by every raft deck collider; a side reports only colliders with it.
     static constexpr const char* RaftTag = "Raft";

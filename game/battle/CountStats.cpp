@@ -1,0 +1,96 @@
+#include "game/battle/CountStats.h"
+
+#include <algorithm>
+
+#include "engine/math/Random.h"
+#include "game/core/ShipSystemRegistry.h"
+#include "game/core/SystemConsumer.h"
+#include "game/units/Unit.h"
+#include "game/units/UnitSystem.h"
+
+namespace Voral::Battle {
+
+namespace {
+const Core::ShipSystemRegistry::Registration<CountStats> registration("Voral.Battle.CountStats",
+                                                                      "Voral.Battle");
+}  // namespace
+
+void CountStats::Init(Core::SystemConsumer& ship) {
+    AbstractShipSystem::Init(ship);
+    _unitSystem = &ship.GetSystem<Units::UnitSystem>();
+    // The armour rule divides by the modifiers.
+    _healtyMod = std::max(_healtyMod, 1.0f);
+    _damageMod = std::max(_damageMod, 1.0f);
+}
+
+void CountStats::SetHealty(float healty) {
+    const float raw = HealtyRawData + (healty - HealtyRawData * _healtyMod) / _healtyMod;
+    if (raw < HealtyRawData) {
+        _healtyDelta += HealtyRawData - raw;
+        Units::Unit* last = _lastUnit.Get();
+        if (last != nullptr && _healtyDelta > last->HealtyScore) {
+            LoseLastUnit();
+        }
+    }
+    HealtyRawData = raw;
+}
+
+void CountStats::LoseLastUnit() {
+    Units::Unit& last = *_lastUnit;
+    // The surplus of this loss is dropped: one unit per assignment.
+    _healtyDelta = 0.0f;
+    DamageRawData -= last.DamageScore;
+    last.SetHealty(0.0f);
+    const auto& units = _unitSystem->Units;
+    if (units.empty()) {
+        // Nobody is left to lose; the next unit to join is lost first.
+        _lastUnit.Reset();
+        return;
+    }
+    _lastUnit = units[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(units.size())))];
+}
+
+void CountStats::SetDamage(float damage) {
+    DamageRawData = DamageRawData + (damage - DamageRawData * _damageMod) / _damageMod;
+}
+
+bool CountStats::IsAlive() const {
+    return Healty() > 0.0f && !_unitSystem->Units.empty();
+}
+
+void CountStats::UnitConnect(Units::Unit& unit, Core::Raft& /*raft*/) {
+    HealtyRawData += unit.HealtyScore;
+    DamageRawData += unit.DamageScore;
+    // Only the totals fight: the units' own shots take no health.
+    unit.Damage = 0.0f;
+    if (!_lastUnit) {
+        _lastUnit = &unit;
+    }
+}
+
+void CountStats::Heal() {
+    float raw = 1.0f;
+    for (const Engine::Ref<Units::Unit>& unit : _unitSystem->Units) {
+        if (unit) {
+            raw += unit->HealtyScore;
+        }
+    }
+    HealtyRawData = raw - 1.0f;
+}
+
+void CountStats::DisableShip() {
+    auto& units = _unitSystem->Units;
+    // Each dying unit leaves the list.
+    for (std::size_t i = units.size(); i-- > 0;) {
+        if (i < units.size() && units[i]) {
+            units[i]->SetHealty(0.0f);
+        }
+    }
+    HealtyRawData = 0.0f;
+    DamageRawData = 0.0f;
+    _healtyDelta = 0.0f;
+    // Everyone is dead: a unit joining later is the first to be lost.
+    _lastUnit.Reset();
+}
+
+}  // namespace Voral::Battle
