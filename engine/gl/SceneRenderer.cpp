@@ -103,7 +103,7 @@ void main() {
     }
     float diffuse = max(dot(n, uSun), 0.0);
     vec3 toEye = normalize(uEye - vWorld);
-    float glint = pow(max(dot(reflect(-uSun, n), toEye), 0.0), 40.0) * 0.25;
+    float glint = pow(max(dot(reflect(-uSun, n), toEye), 0.0), 60.0) * 0.15;
     float crest = clamp(vHeight / 0.28 + 0.5, 0.0, 1.0);
     vec3 color = uSeaColor * (0.75 + 0.25 * diffuse) * (0.92 + 0.16 * crest) + vec3(glint);
     fragColor = vec4(Fogged(color, vWorld), 1.0);

@@ -1,5 +1,6 @@
 #include "engine/gui/GuiLayer.h"
 
+#include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -91,11 +92,22 @@ void GuiLayer::Render() {
     ImGui_ImplOpenGL3_NewFrame();
     _fontTextureMade = true;
     ImGui_ImplSDL2_NewFrame();
+    // The SDL backend reads the pointer only for a window that has the mouse or keyboard focus;
+    // windows that never get focus (the offscreen driver, some compositors) still have SDL's
+    // last known position.
+    ImGuiIO& io = ImGui::GetIO();
+    if (!ImGui::IsMousePosValid(&io.MousePos) && SDL_GetMouseFocus() == nullptr &&
+        SDL_GetKeyboardFocus() == nullptr) {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        io.MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+    }
     ImGui::NewFrame();
 
     const float pixelScale = _window.PixelScaleY();
-    WidgetPainter painter(_fonts, static_cast<float>(_window.DrawableHeight()),
-                          Vector2(1.0f / _window.PixelScaleX(), 1.0f / pixelScale));
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    WidgetPainter painter(_fonts, Vector2(display.x, display.y), pixelScale);
     painter.Paint(*ImGui::GetBackgroundDrawList());
     DrawToast();
     DrawOverlay();

@@ -37,7 +37,7 @@ bool SameStyle(const TextLayout::Piece& piece, const TextRun& style, float size)
 std::vector<TextLayout::Word> TextLayout::Words(const std::vector<TextRun>& runs) {
     std::vector<Word> words;
     Word word;
-    bool spacePending = false;
+    const TextRun* spacePending = nullptr;
     int newlinesPending = 0;
     auto finish = [&] {
         if (!word.segments.empty()) {
@@ -49,7 +49,7 @@ std::vector<TextLayout::Word> TextLayout::Words(const std::vector<TextRun>& runs
         if (word.segments.empty()) {
             word.spaceBefore = spacePending;
             word.newlinesBefore = newlinesPending;
-            spacePending = false;
+            spacePending = nullptr;
             newlinesPending = 0;
         }
     };
@@ -65,10 +65,13 @@ std::vector<TextLayout::Word> TextLayout::Words(const std::vector<TextRun>& runs
             if (point == U'\n') {
                 finish();
                 ++newlinesPending;
-                spacePending = false;
+                spacePending = nullptr;
             } else if (point == U' ' || point == U'\t') {
                 finish();
-                spacePending = newlinesPending == 0 || spacePending;
+                // Spaces at the start of a line are dropped; several count as one.
+                if (newlinesPending == 0 && spacePending == nullptr) {
+                    spacePending = &run;
+                }
             } else if (point >= kFirstWide) {
                 finish();
                 append(point, run);
@@ -98,9 +101,12 @@ TextLayout TextLayout::Lay(const std::vector<TextRun>& runs, float baseSize, flo
         for (const Segment& segment : word.segments) {
             width += measure(segment.text, sizeOf(*segment.style));
         }
-        const Segment space{" ", word.segments.front().style};
-        float spaceWidth =
-            word.spaceBefore && layout._x > 0.0f ? measure(space.text, sizeOf(*space.style)) : 0.0f;
+        // A space keeps the style it was written in, not the next word's.
+        const Segment space{" ",
+                            word.spaceBefore != nullptr ? word.spaceBefore : word.segments.front().style};
+        float spaceWidth = word.spaceBefore != nullptr && layout._x > 0.0f
+                               ? measure(space.text, sizeOf(*space.style))
+                               : 0.0f;
         if (layout._x > 0.0f && layout._x + spaceWidth + width > limit) {
             layout.NewLine();
             spaceWidth = 0.0f;

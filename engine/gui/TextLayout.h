@@ -52,7 +52,8 @@ private:
     };
     struct Word {
         std::vector<Segment> segments;
-        bool spaceBefore = false;
+        // The run the space before the word was written in, or null for none.
+        const TextRun* spaceBefore = nullptr;
         int newlinesBefore = 0;
     };
 

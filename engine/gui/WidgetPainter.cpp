@@ -95,8 +95,8 @@ void ForEachVisibleText(const GameObject& object, Visit visit) {
 
 }  // namespace
 
-WidgetPainter::WidgetPainter(FontAtlas& fonts, float screenHeight, Vector2 pointsPerPixel)
-    : _fonts(fonts), _screenHeight(screenHeight), _pointsPerPixel(pointsPerPixel) {}
+WidgetPainter::WidgetPainter(FontAtlas& fonts, Vector2 display, float pixelsPerPoint)
+    : _fonts(fonts), _display(display), _pixelsPerPoint(pixelsPerPoint) {}
 
 void WidgetPainter::NeedGlyphs(FontAtlas& fonts) {
     for (const Canvas* canvas : Canvas::AllEnabled()) {
@@ -112,6 +112,9 @@ WidgetPainter::Box WidgetPainter::ToGui(const Rectangle& rect) const {
 
 void WidgetPainter::Paint(ImDrawList& list) {
     for (const Canvas* canvas : Canvas::AllEnabled()) {
+        const Vector2 screen = canvas->ScreenSize();
+        _screenHeight = screen.y;
+        _pointsPerPixel = _display / screen;
         PaintTree(list, canvas->GetGameObject(), canvas->ScaleFactor());
     }
 }
@@ -225,8 +228,7 @@ void WidgetPainter::PaintText(ImDrawList& list, const Text& text, const Box& box
                 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(run.size) * pointsPerUnit)))
                 : 0;
     }
-    const float pixelsPerPoint = 1.0f / _pointsPerPixel.y;
-    auto fontFor = [&](float points) { return _fonts.Pick(points * pixelsPerPoint); };
+    auto fontFor = [&](float points) { return _fonts.Pick(points * _pixelsPerPoint); };
     const TextLayout::Measure measure = [&](std::string_view piece, float points) {
         return fontFor(points)
             ->CalcTextSizeA(points, FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size())

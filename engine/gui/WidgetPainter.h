@@ -19,8 +19,9 @@ class Text;
 // be pressed is dimmed. Canvas groups fade what lies below them.
 class WidgetPainter {
 public:
-    // `pointsPerPixel`: Dear ImGui's units per screen pixel; `screenHeight` in pixels.
-    WidgetPainter(FontAtlas& fonts, float screenHeight, Vector2 pointsPerPixel);
+    // `display`: the size Dear ImGui draws on, in its points; `pixelsPerPoint`: the framebuffer's
+    // pixels per point. Each canvas is stretched over the display from its own screen size.
+    WidgetPainter(FontAtlas& fonts, Vector2 display, float pixelsPerPoint);
 
     // Makes sure the fonts will hold every character the visible texts show.
     static void NeedGlyphs(FontAtlas& fonts);
@@ -41,8 +42,11 @@ private:
     void PaintText(ImDrawList& list, const Text& text, const Box& box, float canvasScale);
 
     FontAtlas& _fonts;
-    float _screenHeight;
-    Vector2 _pointsPerPixel;
+    Vector2 _display;
+    float _pixelsPerPoint;
+    // Of the canvas being painted.
+    float _screenHeight = 1.0f;
+    Vector2 _pointsPerPixel{1.0f};
 };
 
 }  // namespace Engine
