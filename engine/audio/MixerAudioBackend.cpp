@@ -15,6 +15,14 @@ namespace Engine {
 
 namespace {
 
+// Once no part of SDL is in use, its process-wide state goes too.
+void StopAudio() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        SDL_Quit();
+    }
+}
+
 bool& OneOpen() {
     static bool open = false;
     return open;
@@ -40,12 +48,14 @@ std::unique_ptr<AudioBackend> MixerAudioBackend::Open() {
         throw std::logic_error("MixerAudioBackend: the mixer is open already");
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return Silently(SDL_GetError());
+        const std::string reason = SDL_GetError();
+        StopAudio();
+        return Silently(reason);
     }
     // No format changes allowed: SDL converts for the device, so the clips are made in one format.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         const std::string reason = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        StopAudio();
         return Silently(reason);
     }
     int rate = kSampleRate;
@@ -67,7 +77,7 @@ MixerAudioBackend::~MixerAudioBackend() {
         Mix_FreeChunk(clip.chunk);
     }
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    StopAudio();
     OneOpen() = false;
 }
 

@@ -4,6 +4,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/log/Log.h"
 
@@ -17,6 +23,15 @@ constexpr int kWindowSamples = 4;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error("Window: " + what + ": " + SDL_GetError());
+}
+
+// SDL keeps some process-wide state (its D-Bus connection) until SDL_Quit; once no part of SDL is
+// in use any more, it is let go.
+void StopVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        SDL_Quit();
+    }
 }
 
 void StartVideo(bool offscreen) {
@@ -34,16 +49,55 @@ void StartVideo(bool offscreen) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     if (status != 0) {
-        Fail(offscreen ? "cannot start SDL's offscreen video driver" : "cannot open a window");
+        const std::string reason =
+            std::string("Window: ") +
+            (offscreen ? "cannot start SDL's offscreen video driver" : "cannot open a window") + ": " +
+            SDL_GetError();
+        StopVideo();
+        throw std::runtime_error(reason);
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (offscreen && (driver == nullptr || std::string(driver) != kOffscreenDriver)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        StopVideo();
         throw std::runtime_error(std::string("Window: video already runs on the '") +
                                  (driver != nullptr ? driver : "?") + "' driver, not the offscreen one");
     }
 }
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker runs at exit, after SDL has unloaded the OpenGL driver; what the driver keeps
+// for the life of the process would then show as leaks in code it can no longer name. Kept loaded,
+// the driver's memory stays reachable from its own globals.
+void KeepGraphicsDriverLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            for (const char* part : {"libEGL", "mesa", "_dri.so", "glapi", "gallium", "libLLVM"}) {
+                if (name.find(part) != std::string::npos) {
+                    static_cast<std::vector<std::string>*>(found)->push_back(name);
+                    break;
+                }
+            }
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) {
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+#else
+void KeepGraphicsDriverLoaded() {}
+#endif
+
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's video start connects to D-Bus and, without a way to shut D-Bus down in this SDL, leaves
+// libdbus's own state behind at exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
 
 Window::Window(const Options& options) : _offscreen(options.offscreen) {
     if (options.width <= 0 || options.height <= 0) {
@@ -54,7 +108,7 @@ Window::Window(const Options& options) : _offscreen(options.offscreen) {
     try {
         CreateWindowAndContext(options);
     } catch (...) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        StopVideo();
         throw;
     }
 }
@@ -62,7 +116,7 @@ Window::Window(const Options& options) : _offscreen(options.offscreen) {
 Window::~Window() {
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    StopVideo();
 }
 
 void Window::CreateWindowAndContext(const Options& options) {
@@ -100,6 +154,7 @@ bool Window::TryCreate(const Options& options, int samples) {
         return false;
     }
     SDL_GL_MakeCurrent(_window, _context);
+    KeepGraphicsDriverLoaded();
     if (SDL_GL_SetSwapInterval(0) != 0) {
         Log::Info(std::string("Window: vsync stays as the driver has it: ") + SDL_GetError());
     }
