@@ -30,6 +30,13 @@ bool FontAtlas::Need(std::string_view text) {
     return _stale;
 }
 
+bool FontAtlas::Need(const GlyphSet& glyphs) {
+    if (_glyphs.Add(glyphs)) {
+        _stale = true;
+    }
+    return _stale;
+}
+
 void FontAtlas::Build() {
     const std::vector<std::uint16_t> ranges = _glyphs.Ranges();
     _ranges.assign(ranges.begin(), ranges.end());
@@ -53,6 +60,7 @@ void FontAtlas::Build() {
         throw std::runtime_error("UI: the font atlas cannot be built");
     }
     _stale = false;
+    ++_builds;
 }
 
 ImFont* FontAtlas::Pick(float pixels) const {

@@ -23,11 +23,14 @@ public:
 
     // Makes sure the text's characters will be in the atlas; true when it became stale.
     bool Need(std::string_view text);
+    bool Need(const GlyphSet& glyphs);
     bool Stale() const { return _stale; }
     // Fills ImGui's atlas with the fonts (all sizes, every character needed so far).
     void Build();
 
     ImFont* Pick(float pixels) const;
+    // How many times the atlas has been built.
+    int Builds() const { return _builds; }
     const GlyphSet& Glyphs() const { return _glyphs; }
 
 private:
@@ -36,6 +39,7 @@ private:
     std::vector<unsigned short> _ranges;
     std::array<ImFont*, kPixelSizes.size()> _fonts{};
     bool _stale = true;
+    int _builds = 0;
 };
 
 }  // namespace Engine

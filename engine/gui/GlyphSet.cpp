@@ -85,6 +85,13 @@ bool GlyphSet::Add(std::string_view utf8) {
     return added;
 }
 
+bool GlyphSet::Add(const GlyphSet& other) {
+    const std::bitset<kPlane> merged = _present | other._present;
+    const bool added = merged != _present;
+    _present = merged;
+    return added;
+}
+
 bool GlyphSet::Contains(char32_t codePoint) const {
     return codePoint < kPlane && _present.test(codePoint);
 }

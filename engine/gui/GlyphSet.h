@@ -15,6 +15,8 @@ public:
 
     // Adds the characters of a UTF-8 text; returns whether any was new. Malformed bytes are skipped.
     bool Add(std::string_view utf8);
+    // Adds every character of another set; returns whether any was new.
+    bool Add(const GlyphSet& other);
     bool Contains(char32_t codePoint) const;
     int Count() const { return static_cast<int>(_present.count()); }
     // The set as inclusive ranges (first, last, first, last, ..., 0), as font builders take it.

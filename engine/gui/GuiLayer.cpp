@@ -20,6 +20,11 @@ namespace Engine {
 
 namespace {
 
+GlyphSet& PreparedGlyphs() {
+    static GlyphSet glyphs;
+    return glyphs;
+}
+
 bool& ConsoleShown() {
     static bool shown = false;
     return shown;
@@ -60,6 +65,10 @@ GuiLayer::~GuiLayer() {
     ImGui::DestroyContext();
 }
 
+void GuiLayer::PrepareGlyphs(std::string_view text) {
+    PreparedGlyphs().Add(text);
+}
+
 void GuiLayer::SetConsoleVisible(bool visible) {
     ConsoleShown() = visible;
 }
@@ -69,6 +78,7 @@ bool GuiLayer::ConsoleVisible() {
 }
 
 void GuiLayer::RebuildFontsIfStale() {
+    _fonts.Need(PreparedGlyphs());
     WidgetPainter::NeedGlyphs(_fonts);
     if (const std::optional<std::string> toast = Toast::Current()) {
         _fonts.Need(*toast);

@@ -1,5 +1,5 @@
 #pragma once
-#include <memory>
+#include <string_view>
 
 #include "engine/gui/ConsoleWindow.h"
 #include "engine/gui/FontAtlas.h"
@@ -22,6 +22,11 @@ public:
 
     // Draws this frame's UI into the current framebuffer, over what is there.
     void Render();
+
+    // Characters the font should hold before any text shows them (a language file's texts): each
+    // new character otherwise makes the font be built again on the frame that first shows it.
+    // Headless, they are kept all the same.
+    static void PrepareGlyphs(std::string_view text);
 
     // The console window is hidden until code shows it; headless, the flag is kept all the same.
     static void SetConsoleVisible(bool visible);

@@ -72,6 +72,19 @@ TEST_F(GuiOverTheSea, AToastShowsNearTheBottomUntilItRunsOut) {
     EXPECT_DOUBLE_EQ(Share(Frame(), bottom, IsSea), before);
 }
 
+TEST_F(GuiOverTheSea, CharactersPreparedAheadAreInTheFontBeforeAnyTextShowsThem) {
+    GuiLayer::PrepareGlyphs("船长");
+    Frame();
+    EXPECT_TRUE(gui.Fonts().Glyphs().Contains(U'船'));
+    const int builds = gui.Fonts().Builds();
+    Engine::Toast::Show("船长");
+    Frame();
+    EXPECT_EQ(gui.Fonts().Builds(), builds);
+    Engine::Toast::Show("新船");
+    Frame();
+    EXPECT_EQ(gui.Fonts().Builds(), builds + 1);
+}
+
 TEST_F(GuiOverTheSea, TheOverlayCoversTheGameAndItsCloseButtonWorksOnceTheCountdownIsOver) {
     double secondsLeft = 2.0;
     int closed = 0;

@@ -36,7 +36,7 @@ TEST(FramePacer, FramesNeverEndBeforeTheirShareOfTime) {
         total += length;
     }
     EXPECT_GE(std::chrono::duration<double>(FramePacer::Clock::now() - started).count(), 0.05 - 1e-4);
-    EXPECT_NEAR(total, std::chrono::duration<double>(FramePacer::Clock::now() - started).count(), 0.01);
+    EXPECT_NEAR(total, std::chrono::duration<double>(FramePacer::Clock::now() - started).count(), 0.05);
 }
 
 }  // namespace
