@@ -62,7 +62,7 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
     std::string value;
     while (args.Next(name, inlineValue)) {
         const bool takesValue = name == "--seconds" || name == "--frames" || name == "--seed" ||
-                                name == "--data-dir" || name == "--settings";
+                                name == "--data-dir" || name == "--settings" || name == "--screenshot";
         if (!takesValue && inlineValue) {
             error = "option " + name + " takes no value";
             return false;
@@ -101,6 +101,12 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
             out.dataDir = value;
         } else if (name == "--settings") {
             out.settingsFile = value;
+        } else if (name == "--screenshot") {
+            if (value.empty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            out.screenshot = value;
         } else {
             error = "unknown option '" + name + "'";
             return false;
@@ -113,16 +119,19 @@ std::string CommandLine::Usage() {
     return "Usage: tilefleet [options]\n"
            "\n"
            "  --headless        run without a window, as fast as the machine allows\n"
-           "  --seconds N       stop after N simulated seconds (headless default: 60)\n"
+           "  --seconds N       stop after N seconds (headless default: 60 simulated seconds)\n"
            "  --frames N        stop after N frames\n"
            "  --seed S          seed the game's random generator (0 to 4294967295)\n"
            "  --data-dir D      keep saved progress in folder D\n"
            "                    (default: $XDG_DATA_HOME/tilefleet or ~/.local/share/tilefleet)\n"
            "  --settings F      read the build settings from F instead of data/settings.json\n"
+           "  --screenshot F    render offscreen (no display needed) on the simulated clock and\n"
+           "                    write the last frame to F as a PNG (default: 2 seconds)\n"
            "  --version         print the version and exit\n"
            "  --help            print this help and exit\n"
            "\n"
-           "Exit status: 0 when the run ends normally, 2 for a bad option or unreadable settings.\n";
+           "Exit status: 0 when the run ends normally, 1 when a screenshot cannot be made, 2 for a bad\n"
+           "option or unreadable settings.\n";
 }
 
 }  // namespace Tilefleet

@@ -19,6 +19,7 @@ public:
         std::optional<std::uint32_t> seed;
         std::filesystem::path dataDir;       // empty: the default data directory
         std::filesystem::path settingsFile;  // empty: data/settings.json
+        std::filesystem::path screenshot;    // set: render offscreen and write the last frame here
     };
 
     // Fills `out` from the arguments (without the program name); on a fault `error` says which

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowedRunner.h"
 #include "engine/publisher/SimulatedPublisherSdk.h"
 #include "engine/settings/Settings.h"
 
@@ -51,13 +52,19 @@ int Game::Main(int argc, char** argv) {
     Engine::SimulatedPublisherSdk::Install(
         Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
 
+    // A screenshot is drawn offscreen, so it needs no display.
+    if (!options.screenshot.empty()) {
+        return WindowedRunner(options).Run().value_or(1);
+    }
     if (!options.headless) {
-        if (HasDisplay()) {
-            std::fputs("tilefleet: this build has no game window yet; running headless\n", stderr);
-        } else {
+        if (!HasDisplay()) {
             std::fputs(
                 "tilefleet: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n",
                 stderr);
+        } else if (const std::optional<int> status = WindowedRunner(options).Run()) {
+            return *status;
+        } else {
+            std::fputs("tilefleet: running headless instead\n", stderr);
         }
         options.headless = true;
     }

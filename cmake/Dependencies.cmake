@@ -10,3 +10,13 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(GL REQUIRED IMPORTED_TARGET gl)
+find_path(STB_INCLUDE_DIR stb/stb_image_write.h REQUIRED)
+# Debian's libimgui-dev ships the SDL2 and OpenGL3 backends as sources beside its examples; they are
+# compiled from there (engine/CMakeLists.txt), never copied into the repository.
+set(IMGUI_BACKEND_SOURCES /usr/share/doc/libimgui-dev/examples/backends)
+find_file(IMGUI_IMPL_SDL2 imgui_impl_sdl.cpp PATHS ${IMGUI_BACKEND_SOURCES} NO_DEFAULT_PATH REQUIRED)
+find_file(IMGUI_IMPL_OPENGL3 imgui_impl_opengl3.cpp PATHS ${IMGUI_BACKEND_SOURCES} NO_DEFAULT_PATH REQUIRED)
+find_path(IMGUI_BACKEND_INCLUDE_DIR imgui_impl_sdl.h PATHS ${IMGUI_INCLUDEDIR}/backends NO_DEFAULT_PATH REQUIRED)

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/CommandLine.h"
+#include "engine/gl/PngFile.h"
 #include "tests/support/TempDir.h"
 
 using Tilefleet::CommandLine;
@@ -32,19 +33,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineParse,
     testing::Values(ParseCase{{"--headless", "--seconds", "2.5", "--seed", "7"}, true, ""},
                     ParseCase{{"--frames=10", "--data-dir=/tmp/x", "--settings", "s.json"}, true, ""},
-                    ParseCase{{"--version"}, true, ""}, ParseCase{{"--bogus"}, false, "unknown option '--bogus'"},
+                    ParseCase{{"--version"}, true, ""},
+                    ParseCase{{"--bogus"}, false, "unknown option '--bogus'"},
                     ParseCase{{"--seconds"}, false, "--seconds needs a value"},
                     ParseCase{{"--seconds", "-1"}, false, "above 0"},
                     ParseCase{{"--seconds", "inf"}, false, "above 0"},
                     ParseCase{{"--frames", "1.5"}, false, "whole number"},
                     ParseCase{{"--seed", "4294967296"}, false, "4294967295"},
-                    ParseCase{{"--headless=yes"}, false, "takes no value"}));
+                    ParseCase{{"--headless=yes"}, false, "takes no value"},
+                    ParseCase{{"--screenshot", "shot.png", "--seconds", "2"}, true, ""},
+                    ParseCase{{"--screenshot"}, false, "--screenshot needs a value"},
+                    ParseCase{{"--screenshot="}, false, "--screenshot needs a file name"}));
 
 TEST(CommandLineParse, FillsTheOptions) {
     CommandLine::Options options;
     std::string error;
-    ASSERT_TRUE(CommandLine::Parse({"--headless", "--seconds", "2.5", "--seed", "7", "--data-dir", "d"}, options,
-                                   error));
+    ASSERT_TRUE(CommandLine::Parse({"--headless", "--seconds", "2.5", "--seed", "7", "--data-dir", "d"},
+                                   options, error));
     EXPECT_TRUE(options.headless);
     EXPECT_DOUBLE_EQ(*options.seconds, 2.5);
     EXPECT_EQ(*options.seed, 7u);
@@ -116,6 +121,34 @@ TEST_F(Program, WithoutADisplayItSaysSoAndRunsHeadless) {
     const ProgramRun run = RunGame("--frames 5 " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, testing::HasSubstr("no display found"));
+}
+
+TEST_F(Program, AScreenshotRunNeedsNoDisplayAndWritesTheLastFrameAsAPng) {
+    const std::filesystem::path shot = dir.Path() / "out.png";
+    const ProgramRun run = RunGame("--screenshot " + shot.string() + " --seconds 1 " + DataDir(),
+                                   "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("after 60 frames, 1.00 simulated seconds"));
+    Engine::Bitmap picture;
+    std::string error;
+    ASSERT_TRUE(Engine::PngFile::Read(shot, picture, error)) << error;
+    EXPECT_EQ(picture.width, 540);
+    EXPECT_EQ(picture.height, 960);
+}
+
+TEST_F(Program, AScreenshotThatCannotBeWrittenEndsWithStatus1) {
+    const std::string shot = (dir.Path() / "no-such-folder" / "out.png").string();
+    const ProgramRun run = RunGame("--screenshot " + shot + " --frames 2 " + DataDir());
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("cannot write " + shot));
+}
+
+TEST_F(Program, ADisplayThatCannotBeOpenedIsReportedAndTheGameRunsHeadless) {
+    const ProgramRun run = RunGame("--frames 5 " + DataDir(), "env SDL_VIDEODRIVER=x11 DISPLAY=:97");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("Window: cannot open a window"));
+    EXPECT_THAT(run.output, testing::HasSubstr("running headless instead"));
+    EXPECT_THAT(run.output, testing::HasSubstr("headless: 5 frames"));
 }
 
 TEST_F(Program, ACorruptDatabaseIsSetAsideAndTheGameGoesOn) {

@@ -1,0 +1,154 @@
+#include "app/WindowedRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/core/Application.h"
+#include "engine/gl/FrameCapture.h"
+#include "engine/gl/PngFile.h"
+#include "engine/gl/SceneRenderer.h"
+#include "engine/gui/GuiLayer.h"
+#include "engine/math/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/storage/Storage.h"
+#include "engine/time/Time.h"
+#include "engine/window/EventPump.h"
+#include "engine/window/FramePacer.h"
+#include "engine/window/ScreenSync.h"
+#include "engine/window/Window.h"
+
+namespace Tilefleet {
+
+namespace {
+
+constexpr int kFailed = 1;
+
+// Sound for the length of a run: the mixer while the game's objects live, silence after them.
+class AudioForRun {
+public:
+    explicit AudioForRun(bool withSound) {
+        if (withSound) {
+            Engine::AudioBackend::Install(Engine::MixerAudioBackend::Open());
+        }
+    }
+    ~AudioForRun() { Engine::AudioBackend::Install(nullptr); }
+    AudioForRun(const AudioForRun&) = delete;
+    AudioForRun& operator=(const AudioForRun&) = delete;
+};
+
+// Everything a windowed run holds, made in the order it depends on and taken down in reverse: the
+// application (and with it the scenes' objects) goes before the sound, the drawing before the
+// window's OpenGL context.
+struct Session {
+    Session(std::unique_ptr<Engine::Window> madeWindow, const CommandLine::Options& options, bool withSound)
+        : window(std::move(madeWindow)), audio(withSound) {
+        Engine::Random::InitState(options.seed.value_or(
+            static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+        Engine::Storage::Open(options.dataDir.empty() ? Engine::Storage::DefaultDataDir() : options.dataDir);
+        Engine::ScreenSync::Apply(window->DrawableWidth(), window->DrawableHeight());
+        Engine::SceneManager& scenes = app.Scenes();
+        scenes.SetBuildList(Engine::Settings::Current().GetStringList("scenes"));
+        scenes.LoadSceneNow(0);
+    }
+    ~Session() { Engine::Storage::Close(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // One frame's picture, without showing it.
+    void Draw() {
+        const int width = window->DrawableWidth();
+        const int height = window->DrawableHeight();
+        Engine::ScreenSync::Apply(width, height);
+        renderer.Render(width, height);
+        gui.Render();
+    }
+
+    std::unique_ptr<Engine::Window> window;
+    AudioForRun audio;
+    Engine::Application app;
+    Engine::SceneRenderer renderer;
+    Engine::GuiLayer gui{*window};
+};
+
+int Play(Session& session, const CommandLine::Options& options) {
+    Engine::EventPump pump(*session.window);
+    Engine::Application& app = session.app;
+    app.SetInputPoll([&] {
+        pump.Pump();
+        Engine::ScreenSync::Apply(session.window->DrawableWidth(), session.window->DrawableHeight());
+    });
+    app.SetRender([&] {
+        session.Draw();
+        session.window->SwapBuffers();
+    });
+    // Without a limit the game runs until it is closed; in a window, --seconds counts real time.
+    const long frames = options.frames.value_or(std::numeric_limits<long>::max());
+    const double seconds = options.seconds.value_or(std::numeric_limits<double>::infinity());
+    Engine::FramePacer pacer;
+    double frameSeconds = Engine::FramePacer::FrameSeconds(Engine::Time::TargetFrameRate());
+    for (long frame = 0;
+         frame < frames && Engine::Time::RealtimeSinceStartup() < seconds && !app.QuitRequested(); ++frame) {
+        app.Frame(frameSeconds);
+        frameSeconds = pacer.EndFrame();
+    }
+    return 0;
+}
+
+int Shoot(Session& session, const CommandLine::Options& options) {
+    Engine::Bitmap last;
+    Engine::Application& app = session.app;
+    app.SetRender([&] {
+        session.Draw();
+        last = Engine::FrameCapture::Read(session.window->DrawableWidth(), session.window->DrawableHeight());
+        session.window->SwapBuffers();
+    });
+    const long frames = options.frames.value_or(
+        std::max(1L, std::lround(options.seconds.value_or(WindowedRunner::kDefaultScreenshotSeconds) /
+                                 Engine::Application::kHeadlessFrameSeconds)));
+    for (long frame = 0; frame < frames && !app.QuitRequested(); ++frame) {
+        app.Frame(Engine::Application::kHeadlessFrameSeconds);
+    }
+    std::string error;
+    if (!Engine::PngFile::Write(options.screenshot, last, error)) {
+        std::fprintf(stderr, "tilefleet: %s\n", error.c_str());
+        return kFailed;
+    }
+    std::fprintf(stderr, "screenshot: %s (%d x %d) after %lld frames, %.2f simulated seconds (scene '%s')\n",
+                 options.screenshot.c_str(), last.width, last.height,
+                 static_cast<long long>(Engine::Time::FrameCount()), Engine::Time::Elapsed(),
+                 app.Scenes().ActiveScene().Name().c_str());
+    return 0;
+}
+
+}  // namespace
+
+std::optional<int> WindowedRunner::Run() {
+    const bool screenshot = !_options.screenshot.empty();
+    std::unique_ptr<Engine::Window> window;
+    try {
+        Engine::Window::Options windowOptions;
+        windowOptions.offscreen = screenshot;
+        window = std::make_unique<Engine::Window>(windowOptions);
+    } catch (const std::runtime_error& fault) {
+        std::fprintf(stderr, "tilefleet: %s\n", fault.what());
+        return std::nullopt;
+    }
+    try {
+        Session session(std::move(window), _options, !screenshot);
+        return screenshot ? Shoot(session, _options) : Play(session, _options);
+    } catch (const std::runtime_error& fault) {
+        // A missing font or a driver that cannot run the shaders: the game cannot be shown.
+        std::fprintf(stderr, "tilefleet: %s\n", fault.what());
+        return kFailed;
+    }
+}
+
+}  // namespace Tilefleet

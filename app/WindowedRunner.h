@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+
+#include "app/CommandLine.h"
+
+namespace Tilefleet {
+
+// Runs the game in a window: the same scenes as the headless runner, drawn by the scene renderer and
+// the UI layer, with sound and input, paced to the target frame rate, until the window is closed or
+// the game quits (or the time or frames asked for have passed). With a screenshot file in the
+// options it renders offscreen instead, on the deterministic clock (1/60 s a frame, 2 simulated
+// seconds unless told), and writes the last frame as a PNG.
+class WindowedRunner {
+public:
+    static constexpr double kDefaultScreenshotSeconds = 2.0;
+
+    explicit WindowedRunner(const CommandLine::Options& options) : _options(options) {}
+
+    // The process exit status (1 when the game cannot be shown or the screenshot not written), or
+    // nothing when no window could be opened (the reason is printed and nothing has run).
+    std::optional<int> Run();
+
+private:
+    const CommandLine::Options& _options;
+};
+
+}  // namespace Tilefleet
