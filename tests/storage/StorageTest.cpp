@@ -272,7 +272,8 @@ TEST_F(Storage, LogFilesOfADamagedDatabaseAreMovedAsideWithIt) {
     // The -shm file only indexes the log, and SQLite rebuilds it on opening.
     EXPECT_TRUE(fs::exists(folder / (first + "-shm")));
     EXPECT_TRUE(ReadFile(folder / first) == std::string(8192, '?'));
-    EXPECT_EQ(moved[1], first + "-2");
+    // Within the same second the second file gets a suffix; a second later it has its own stamp.
+    EXPECT_TRUE(moved[1] == first + "-2" || moved[1] > first) << moved[1];
     EXPECT_TRUE(ReadFile(folder / moved[1]) == std::string(8192, '!'));
 }
 
