@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/math/Mathf.h"
 #include "engine/routines/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -20,11 +21,6 @@ const ShipSystemRegistry::Registration<ConnectSystem> registration("Voral.Core.C
 constexpr float kNeighbourSqrDistance = 4.5f;
 constexpr float kPopScale = 1.2f;
 constexpr float kPopShrinkPerSecond = 3.0f;
-
-float SqrDistance(Engine::Vector3 a, Engine::Vector3 b) {
-    const Engine::Vector3 offset = a - b;
-    return glm::dot(offset, offset);
-}
 }  // namespace
 
 void ConnectSystem::Init(SystemConsumer& ship) {
@@ -71,7 +67,7 @@ void ConnectSystem::CheckRaft(Raft& otherRaft) {
     for (const Engine::Ref<Raft>& listed : _ship->Rafts) {
         Raft* raft = listed.Get();
         if (raft == nullptr || raft == &otherRaft ||
-            SqrDistance(raft->Position(), position) >= kNeighbourSqrDistance) {
+            Engine::Mathf::SqrMagnitude(raft->Position() - position) >= kNeighbourSqrDistance) {
             continue;
         }
         raft->ClosestRaftSide(otherRaft.WorldPosition()).Disable();

@@ -26,9 +26,6 @@ constexpr int kLandingCandidates = 10;
 constexpr float kJumpSpeed = 5.0f;
 const Engine::Vector3 kUp(0.0f, 1.0f, 0.0f);
 
-float SqrLength(Engine::Vector3 v) {
-    return glm::dot(v, v);
-}
 }  // namespace
 
 Infantry::Infantry(float healtyScore, float damageScore, std::uint32_t deadOverlapMask)
@@ -75,13 +72,13 @@ void Infantry::InitActions() {
 }
 
 bool Infantry::CanMove() const {
-    return SqrLength(_dirMove) > kArrivedSqr;
+    return Engine::Mathf::SqrMagnitude(_dirMove) > kArrivedSqr;
 }
 
 bool Infantry::CanAttack() const {
     const Unit* target = CurrentTarget.Get();
     return Healty() > 0.0f && target != nullptr &&
-           SqrLength(target->WorldPosition() - WorldPosition()) < Radious * Radious &&
+           Engine::Mathf::SqrMagnitude(target->WorldPosition() - WorldPosition()) < Radious * Radious &&
            target->Healty() > 0.0f;
 }
 
