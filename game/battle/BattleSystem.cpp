@@ -27,6 +27,14 @@ BattleSystem::BattleSystem() {
 
 BattleSystem::~BattleSystem() {
     std::erase(ShipsBattleSystem, this);
+    // A ship destroyed mid-battle must not stay behind in its opponents' lists.
+    for (BattleSystem* other : ShipsBattleSystem) {
+        std::erase(other->BattleList, this);
+    }
+}
+
+bool BattleSystem::Exists(const BattleSystem* system) {
+    return std::find(ShipsBattleSystem.begin(), ShipsBattleSystem.end(), system) != ShipsBattleSystem.end();
 }
 
 Engine::Vector3 BattleSystem::WorldPosition() const {

@@ -40,6 +40,8 @@ public:
     void SetEnable(bool enable) { _enable = enable; }
     Engine::Vector3 WorldPosition() const;
     bool IsAlive() const;
+    // Whether `system` is a battle system that still exists (it was set up and not destroyed).
+    static bool Exists(const BattleSystem* system);
 
     // Needs a unit system, a commander and statistics on the ship.
     void Init(Core::SystemConsumer& ship) override;

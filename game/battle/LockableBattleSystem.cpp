@@ -67,11 +67,12 @@ void LockableBattleSystem::SystemUpdateAction() {
     // One battle a step keeps the cost flat however many battles run.
     _checkID = (_checkID + 1) % static_cast<int>(BattleList.size());
     BattleSystem* entry = BattleList[static_cast<std::size_t>(_checkID)];
-    if (entry != nullptr && entry->IsAlive() && SelfBattleSystem->IsAlive()) {
+    const bool exists = BattleSystem::Exists(entry);
+    if (exists && entry->IsAlive() && SelfBattleSystem->IsAlive()) {
         return;
     }
     BattleList.erase(BattleList.begin() + _checkID);
-    if (entry != nullptr) {
+    if (exists) {
         SelfBattleSystem->EndBattle(*entry);
     }
 }
@@ -79,6 +80,9 @@ void LockableBattleSystem::SystemUpdateAction() {
 void LockableBattleSystem::DisableShip() {
     _isEnable = false;
     for (BattleSystem* entry : BattleList) {
+        if (!BattleSystem::Exists(entry)) {
+            continue;
+        }
         SelfBattleSystem->EndBattle(*entry);
         entry->EndBattle(*SelfBattleSystem);
         Engine::Log::Info("End battle bc death");

@@ -193,6 +193,20 @@ TEST_F(BattleSystem, ThePlayersDeathEndsEveryBattleOnBothSides) {
     EXPECT_TRUE(Side(second).BattleList.empty());
 }
 
+TEST_F(BattleSystem, AnOpponentDestroyedMidBattleIsDroppedFromTheLists) {
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
+    Core::Ship& enemy = Fighter("Enemy", Vector3(1.0f, 0.0f, 0.0f), false);
+    Frames(1);
+    Touch(player, enemy);
+
+    Engine::Object::Destroy(&enemy.GetGameObject());
+    Frames(1);
+    Steps(2);
+
+    EXPECT_TRUE(Side(player).BattleList.empty());
+    EXPECT_TRUE(player.GetSystem<Battle::LockableBattleSystem>().BattleList.empty());
+}
+
 TEST_F(BattleSystem, AFightingShipWithoutACommanderFailsAtSetUp) {
     Core::Ship& ship =
         MakeShip({Saved<Voral::Units::UnitSystem>(), Saved<StatsProbe>(), Saved<Battle::BattleSystem>()});
