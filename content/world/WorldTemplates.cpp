@@ -1,0 +1,61 @@
+// The sea's pick-ups and the explosion effect: a money chest and an explosive barrel, each with a
+// trigger volume that a raft's deck runs into, and a one-shot explosion that switches itself off
+// after playing so that the scene's pool can hand it out again.
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "game/world/Explosive.h"
+#include "game/world/MoneyDebris.h"
+#include "game/world/WaterBob.h"
+
+namespace Tilefleet::Content {
+
+namespace {
+using Engine::GameObject;
+using Engine::Vector3;
+
+constexpr float kPickUpSize = 1.0f;
+constexpr int kChestMoney = 50;
+constexpr float kExplosionSeconds = 1.0f;
+
+void AddPickUpBody(GameObject& root, const char* mesh) {
+    root.AddComponent<Engine::MeshFilter>().SetMesh(
+        Engine::Mesh::Create(mesh, Vector3(0.0f), Vector3(kPickUpSize * 0.8f)));
+    root.AddComponent<Engine::MeshRenderer>();
+    auto& trigger = root.AddComponent<Engine::BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetSize(Vector3(kPickUpSize));
+    root.AddComponent<Voral::World::WaterBob>();
+}
+
+void BuildChest(GameObject& root) {
+    root.SetName("Chest");
+    AddPickUpBody(root, "Chest");
+    root.AddComponent<Voral::World::MoneyDebris>().count = kChestMoney;
+}
+
+void BuildBarrel(GameObject& root) {
+    root.SetName("ExplosiveBarrel");
+    AddPickUpBody(root, "Barrel");
+    root.AddComponent<Voral::World::Explosive>();
+}
+
+void BuildExplosion(GameObject& root) {
+    root.SetName("Explosion");
+    auto& effect = root.AddComponent<Engine::ParticleSystem>();
+    effect.SetDuration(kExplosionSeconds);
+    effect.SetLooping(false);
+    effect.SetPlayOnAwake(true);
+    effect.SetStopAction(Engine::ParticleSystem::StopAction::Disable);
+}
+
+const Engine::TemplateLibrary::Registration chest("World/Chest", &BuildChest);
+const Engine::TemplateLibrary::Registration barrel("World/ExplosiveBarrel", &BuildBarrel);
+const Engine::TemplateLibrary::Registration explosion("Effects/Explosion", &BuildExplosion);
+}  // namespace
+
+}  // namespace Tilefleet::Content

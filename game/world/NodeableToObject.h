@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "game/world/INodeable.h"
+
+namespace Voral::World {
+
+// Holds the node of an object that has no other reason to know it, such as a loose raft.
+class NodeableToObject : public Engine::Component, public INodeable {
+public:
+    Node* MyNode() const override { return _myNode; }
+    void SetMyNode(Node* node) override { _myNode = node; }
+
+private:
+    Node* _myNode = nullptr;
+};
+
+}  // namespace Voral::World

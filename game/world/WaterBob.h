@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace Voral::World {
+
+// Bobs a floating object up and down by `height` around where it was created, each object in its
+// own phase.
+class WaterBob : public Engine::Component {
+public:
+    float height = 0.1f;
+    float period = 1.0f;
+    Engine::Vector3 initialPosition{0.0f};
+    float offset = 0.0f;
+
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace Voral::World

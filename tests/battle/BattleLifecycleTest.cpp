@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/log/LogCapture.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/battle/BattleMoveLock.h"
+#include "game/battle/BattleSystem.h"
+#include "game/battle/LockableBattleSystem.h"
+#include "game/core/IBattleStats.h"
+#include "game/core/ICommander.h"
+#include "game/core/MovementSystem.h"
+#include "game/units/UnitSystem.h"
+#include "tests/core/ShipKit.h"
+
+namespace Battle = Voral::Battle;
+namespace Core = Voral::Core;
+using Engine::Vector3;
+using Tests::Saved;
+
+namespace {
+
+// Health that a test switches off by hand.
+class StatsProbe : public Core::AbstractShipSystem, public Core::IBattleStats {
+public:
+    float Healty() const override { return alive ? 1.0f : 0.0f; }
+    void SetHealty(float /*healty*/) override {}
+    float Damage() const override { return 0.0f; }
+    void SetDamage(float /*damage*/) override {}
+    bool IsAlive() const override { return alive; }
+    bool alive = true;
+};
+
+// Records the commander's calls with the length of the battle list and the time.
+class CommanderProbe : public Core::AbstractShipSystem, public Core::ICommander {
+public:
+    void Operate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& list) override {
+        calls.push_back("Operate" + std::to_string(list.size()));
+        operatedAt.push_back(Engine::Time::Elapsed());
+    }
+    void PreOperate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& list) override {
+        calls.push_back("PreOperate" + std::to_string(list.size()));
+    }
+    std::vector<std::string> calls;
+    std::vector<double> operatedAt;
+};
+
+// An enemy's receiver of battle starts and ends that does nothing with them: enemies leave the
+// global steering lock to the player's ship.
+class ReceiverProbe : public Core::AbstractShipSystem,
+                      public Core::IBattleStartReciver,
+                      public Core::IBattleEndReciver {
+public:
+    void BattleStart(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
+    void BattleEnd(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
+};
+
+const Core::ShipSystemRegistry::Registration<ReceiverProbe> receiver("Tests.Battle.ReceiverProbe",
+                                                                     "Tests.Battle");
+const Core::ShipSystemRegistry::Registration<StatsProbe> stats("Tests.Battle.StatsProbe", "Tests.Battle");
+const Core::ShipSystemRegistry::Registration<CommanderProbe> commander("Tests.Battle.CommanderProbe",
+                                                                       "Tests.Battle");
+
+class BattleSystem : public Tests::ShipWorld {
+protected:
+    BattleSystem() {
+        Core::MovementSystem::GlobalLock = false;
+        Core::MovementSystem::AreaSize = 100.0f;
+        Battle::BattleSystem::ShipsBattleSystem.clear();
+    }
+
+    // A fighting ship of one raft; the player's one also carries the aggressor logic.
+    Core::Ship& Fighter(const std::string& name, Vector3 position, bool aggressor) {
+        std::vector<Core::SavableSystem> systems{Saved<Core::MovementSystem>(),
+                                                 Saved<Voral::Units::UnitSystem>(), Saved<StatsProbe>(),
+                                                 Saved<CommanderProbe>(), Saved<Battle::BattleSystem>()};
+        if (aggressor) {
+            systems.push_back(Saved<Battle::BattleMoveLock>());
+            systems.push_back(Saved<Battle::LockableBattleSystem>());
+        } else {
+            systems.push_back(Saved<ReceiverProbe>());
+        }
+        Core::Ship& ship = MakeShip(std::move(systems), position, name);
+        MakeRaft(name + "Raft", Vector3(0.0f), &ship);
+        return ship;
+    }
+    static Battle::BattleSystem& Side(Core::Ship& ship) { return ship.GetSystem<Battle::BattleSystem>(); }
+    static CommanderProbe& Orders(Core::Ship& ship) { return ship.GetSystem<CommanderProbe>(); }
+    static Core::Raft& RaftOf(Core::Ship& ship) { return *ship.Rafts.front(); }
+    static bool Steers(Core::Ship& ship) { return ship.GetSystem<Core::MovementSystem>().Enable(); }
+    // The player's raft touches `enemy`'s.
+    static void Touch(Core::Ship& player, Core::Ship& enemy) {
+        player.GetSystem<Battle::LockableBattleSystem>().ConnectRaftAction(RaftOf(player), RaftOf(enemy));
+    }
+    static void Kill(Core::Ship& ship) { ship.GetSystem<StatsProbe>().alive = false; }
+};
+
+TEST_F(BattleSystem, ATouchStartsOneMirroredBattleAndSpringsTheShipsApart) {
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
+    Core::Ship& enemy = Fighter("Enemy", Vector3(1.0f, 0.0f, 0.0f), false);
+    Frames(1);
+
+    Touch(player, enemy);
+    Touch(player, enemy);
+
+    EXPECT_EQ(Side(player).BattleList, std::vector<Battle::BattleSystem*>{&Side(enemy)});
+    EXPECT_EQ(Side(enemy).BattleList, std::vector<Battle::BattleSystem*>{&Side(player)});
+    EXPECT_EQ(Orders(player).calls, std::vector<std::string>{"PreOperate1"});
+    EXPECT_EQ(Orders(enemy).calls, std::vector<std::string>{"PreOperate1"});
+    EXPECT_FALSE(Steers(player));
+    EXPECT_FALSE(Steers(enemy));  // switched off by the touch itself
+    EXPECT_TRUE(Core::MovementSystem::GlobalLock);
+    const Vector3 playerVelocity = player.GetComponent<Engine::Rigidbody>()->Velocity();
+    const Vector3 enemyVelocity = enemy.GetComponent<Engine::Rigidbody>()->Velocity();
+    EXPECT_NEAR(playerVelocity.x, -3.0f, 1e-4f);
+    EXPECT_NEAR(enemyVelocity.x, 3.0f, 1e-4f);
+}
+
+TEST_F(BattleSystem, TheCommanderFightsOnlyAfterTheFirstSecondsOfABattle) {
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
+    Core::Ship& enemy = Fighter("Enemy", Vector3(1.0f, 0.0f, 0.0f), false);
+    Frames(1);
+    const double start = Engine::Time::Elapsed();
+
+    Touch(player, enemy);
+    Steps(static_cast<int>(1.2f / Engine::Time::FixedDeltaTime()));
+    EXPECT_TRUE(Orders(player).operatedAt.empty());
+    Steps(static_cast<int>(0.2f / Engine::Time::FixedDeltaTime()));
+
+    ASSERT_EQ(Orders(player).operatedAt.size(), 1u);
+    EXPECT_NEAR(Orders(player).operatedAt[0] - start, Battle::BattleSystem::c_timeToMove, 0.03);
+    EXPECT_EQ(Orders(enemy).operatedAt.size(), 1u);
+}
+
+TEST_F(BattleSystem, OwnRaftsLooseRaftsAndLockedShipsStartNothing) {
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
+    Core::Ship& boss = Fighter("Boss", Vector3(1.0f, 0.0f, 0.0f), false);
+    Core::Raft& loose = MakeRaft("loose", Vector3(-1.0f, 0.0f, 0.0f));
+    Frames(1);
+    Side(boss).SetEnable(false);
+    auto& aggressor = player.GetSystem<Battle::LockableBattleSystem>();
+
+    aggressor.ConnectRaftAction(RaftOf(player), RaftOf(player));
+    aggressor.ConnectRaftAction(RaftOf(player), loose);
+    Touch(player, boss);
+
+    EXPECT_TRUE(Side(player).BattleList.empty());
+    EXPECT_TRUE(Side(boss).BattleList.empty());
+    EXPECT_TRUE(Steers(player));
+}
+
+TEST_F(BattleSystem, SteeringStaysLockedUntilTheLastOfTwoBattlesEnds) {
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
+    Core::Ship& first = Fighter("First", Vector3(1.0f, 0.0f, 0.0f), false);
+    Core::Ship& second = Fighter("Second", Vector3(-1.0f, 0.0f, 0.0f), false);
+    Frames(1);
+    Touch(player, first);
+    Touch(player, second);
+    Engine::LogCapture cap;
+
+    Kill(first);
+    Steps(2);
+    EXPECT_EQ(cap.Count("End battle"), 2);  // both sides of the one battle
+    EXPECT_EQ(Side(player).BattleList, std::vector<Battle::BattleSystem*>{&Side(second)});
+    EXPECT_TRUE(Side(first).BattleList.empty());
+    EXPECT_TRUE(Core::MovementSystem::GlobalLock);
+    EXPECT_FALSE(Steers(player));
+
+    Kill(second);
+    Steps(2);
+    EXPECT_TRUE(Side(player).BattleList.empty());
+    EXPECT_FALSE(Core::MovementSystem::GlobalLock);
+    EXPECT_TRUE(Steers(player));
+    EXPECT_EQ(Orders(player).calls.back(), "Operate0");
+}
+
+TEST_F(BattleSystem, ThePlayersDeathEndsEveryBattleOnBothSides) {
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
+    Core::Ship& first = Fighter("First", Vector3(1.0f, 0.0f, 0.0f), false);
+    Core::Ship& second = Fighter("Second", Vector3(-1.0f, 0.0f, 0.0f), false);
+    Frames(1);
+    Touch(player, first);
+    Touch(player, second);
+    Engine::LogCapture cap;
+
+    Kill(player);
+    player.Disable();
+
+    EXPECT_EQ(cap.Count("End battle bc death"), 2);
+    EXPECT_TRUE(Side(player).BattleList.empty());
+    EXPECT_TRUE(Side(first).BattleList.empty());
+    EXPECT_TRUE(Side(second).BattleList.empty());
+}
+
+TEST_F(BattleSystem, AnOpponentDestroyedMidBattleIsDroppedFromTheLists) {
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
+    Core::Ship& enemy = Fighter("Enemy", Vector3(1.0f, 0.0f, 0.0f), false);
+    Frames(1);
+    Touch(player, enemy);
+
+    Engine::Object::Destroy(&enemy.GetGameObject());
+    Frames(1);
+    Steps(2);
+
+    EXPECT_TRUE(Side(player).BattleList.empty());
+    EXPECT_TRUE(player.GetSystem<Battle::LockableBattleSystem>().BattleList.empty());
+}
+
+TEST_F(BattleSystem, AFightingShipWithoutACommanderFailsAtSetUp) {
+    Core::Ship& ship =
+        MakeShip({Saved<Voral::Units::UnitSystem>(), Saved<StatsProbe>(), Saved<Battle::BattleSystem>()});
+    EXPECT_EQ(Tests::ThrownMessage([&] { ship.GetSystem<Battle::BattleSystem>().Init(ship); }),
+              "No such system in ship");
+}
+
+}  // namespace
