@@ -8,6 +8,7 @@
 #include "game/battle/BattleMoveLock.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/LockableBattleSystem.h"
+#include "game/core/ConnectSystem.h"
 #include "game/core/IBattleStats.h"
 #include "game/core/ICommander.h"
 #include "game/core/MovementSystem.h"
@@ -115,6 +116,17 @@ TEST_F(BattleSystem, ATouchStartsOneMirroredBattleAndSpringsTheShipsApart) {
     const Vector3 enemyVelocity = enemy.GetComponent<Engine::Rigidbody>()->Velocity();
     EXPECT_NEAR(playerVelocity.x, -3.0f, 1e-4f);
     EXPECT_NEAR(enemyVelocity.x, 3.0f, 1e-4f);
+}
+
+TEST_F(BattleSystem, TwoShipsWhoseRaftsTouchStartOneBattle) {
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
+    Core::Ship& enemy = Fighter("Enemy", Vector3(0.0f, 0.0f, 2.1f), false);
+    Frames(10);
+    Steps(3);
+
+    EXPECT_EQ(Side(player).BattleList, std::vector<Battle::BattleSystem*>{&Side(enemy)});
+    EXPECT_EQ(Side(enemy).BattleList, std::vector<Battle::BattleSystem*>{&Side(player)});
+    EXPECT_TRUE(Core::MovementSystem::GlobalLock);
 }
 
 TEST_F(BattleSystem, TheCommanderFightsOnlyAfterTheFirstSecondsOfABattle) {
