@@ -8,6 +8,8 @@
 #include "game/battle/BattleMoveLock.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/LockableBattleSystem.h"
+#include "game/battle/RealtimeBattleSystem.h"
+#include "game/core/ConnectSystem.h"
 #include "game/core/IBattleStats.h"
 #include "game/core/ICommander.h"
 #include "game/core/MovementSystem.h"
@@ -117,6 +119,17 @@ TEST_F(BattleSystem, ATouchStartsOneMirroredBattleAndSpringsTheShipsApart) {
     EXPECT_NEAR(enemyVelocity.x, 3.0f, 1e-4f);
 }
 
+TEST_F(BattleSystem, TwoShipsWhoseRaftsTouchStartOneBattle) {
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
+    Core::Ship& enemy = Fighter("Enemy", Vector3(0.0f, 0.0f, 2.1f), false);
+    Frames(10);
+    Steps(3);
+
+    EXPECT_EQ(Side(player).BattleList, std::vector<Battle::BattleSystem*>{&Side(enemy)});
+    EXPECT_EQ(Side(enemy).BattleList, std::vector<Battle::BattleSystem*>{&Side(player)});
+    EXPECT_TRUE(Core::MovementSystem::GlobalLock);
+}
+
 TEST_F(BattleSystem, TheCommanderFightsOnlyAfterTheFirstSecondsOfABattle) {
     Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
     Core::Ship& enemy = Fighter("Enemy", Vector3(1.0f, 0.0f, 0.0f), false);
@@ -205,6 +218,24 @@ TEST_F(BattleSystem, AnOpponentDestroyedMidBattleIsDroppedFromTheLists) {
 
     EXPECT_TRUE(Side(player).BattleList.empty());
     EXPECT_TRUE(player.GetSystem<Battle::LockableBattleSystem>().BattleList.empty());
+}
+
+TEST_F(BattleSystem, ARadiusAggressorEngagesShipsInRangeAndLetsThemGoOutOfRange) {
+    Core::Ship& hunter = Fighter("Hunter", Vector3(0.0f), false);
+    hunter.AddSystem<Battle::RealtimeBattleSystem>();
+    Core::Ship& prey = Fighter("Prey", Vector3(0.0f, 0.0f, 8.0f), false);
+    Frames(1);
+    hunter.GetSystem<Battle::RealtimeBattleSystem>().Init(hunter);
+
+    Steps(2);
+    EXPECT_EQ(Side(hunter).BattleList, std::vector<Battle::BattleSystem*>{&Side(prey)});
+    EXPECT_EQ(Side(prey).BattleList, std::vector<Battle::BattleSystem*>{&Side(hunter)});
+
+    prey.GetTransform().SetPosition(Vector3(0.0f, 0.0f, 12.0f));
+    prey.GetComponent<Engine::Rigidbody>()->SetPosition(Vector3(0.0f, 0.0f, 12.0f));
+    Steps(2);
+    EXPECT_TRUE(Side(hunter).BattleList.empty());
+    EXPECT_TRUE(Side(prey).BattleList.empty());
 }
 
 TEST_F(BattleSystem, AFightingShipWithoutACommanderFailsAtSetUp) {
