@@ -9,6 +9,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/Wait.h"
 #include "engine/scene/GameObject.h"
+#include "tests/support/VectorExpect.h"
 
 using Engine::Application;
 using Engine::CameraBrain;
@@ -20,10 +21,9 @@ using Engine::VirtualCamera;
 
 namespace {
 
+// This file's tolerance for positions.
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    Tests::ExpectNear(actual, expected, tolerance);
 }
 
 Transform& Point(const char* name, Vector3 position) {

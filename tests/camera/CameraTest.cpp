@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "tests/support/VectorExpect.h"
 
 using Engine::Application;
 using Engine::Camera;
@@ -14,10 +15,9 @@ using Engine::Vector4;
 
 namespace {
 
+// This file's tolerance for positions.
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    Tests::ExpectNear(actual, expected, tolerance);
 }
 
 class Cameras : public testing::Test {

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "game/core/ConnectSystem.h"
 #include "tests/core/ShipKit.h"
+#include "tests/support/VectorExpect.h"
 
 namespace Core = Voral::Core;
 using Engine::Vector3;
@@ -21,10 +22,9 @@ using Tests::ShipTouchProbe;
 
 namespace {
 
+// This file's tolerance for positions.
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    Tests::ExpectNear(actual, expected, tolerance);
 }
 
 // A ship of one raft "a" at its centre, with the connection system and probes for new rafts and

@@ -14,6 +14,7 @@
 #include "game/core/MovementSystem.h"
 #include "game/core/SimpleMove.h"
 #include "tests/core/ShipKit.h"
+#include "tests/support/VectorExpect.h"
 
 namespace Core = Voral::Core;
 using Engine::GameObject;
@@ -24,10 +25,9 @@ using Tests::ThrownMessage;
 
 namespace {
 
+// This file's tolerance for positions.
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    Tests::ExpectNear(actual, expected, tolerance);
 }
 
 // Runs a function in every Update, to write steering from the middle of a frame.
