@@ -69,8 +69,10 @@ void BattleExplosions::Explode() {
     if (raft == nullptr) {
         return;
     }
-    World::ExplosivePool::GetExplosive().SetPosition(raft->GetTransform().Position() +
-                                                     Engine::Vector3(0.0f, kHeightAboveRaft, 0.0f));
+    Engine::Transform& effect = World::ExplosivePool::GetExplosive();
+    effect.SetPosition(raft->GetTransform().Position() + Engine::Vector3(0.0f, kHeightAboveRaft, 0.0f));
+    // Pool slots keep the size their last user gave them; a tap's blast is enlarged.
+    effect.SetLocalScale(Engine::Vector3(1.0f));
 }
 
 }  // namespace Voral::Battle

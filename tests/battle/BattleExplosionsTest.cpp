@@ -188,6 +188,24 @@ TEST_F(BattleExplosions, BlastsLastUntilTheLastBattleEndsAndWaitAgainOnTheNextSt
     EXPECT_FALSE(Watch(2.0).empty());
 }
 
+TEST_F(BattleExplosions, ABlastHasTheNormalSizeEvenFromASlotATapEnlarged) {
+    pool._explosiveCount = 2;
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), 1, Saved<AliveProbe>(),
+                                 {Saved<AggressorMark>(), Saved<Battle::BattleExplosions>()});
+    Core::Ship& enemy = Fighter("Enemy", Vector3(20.0f, 0.0f, 0.0f), 1, Saved<AliveProbe>());
+    Frames(1);
+    Slot(1).SetLocalScale(Vector3(2.0f));
+
+    Side(player).StartBattle(Side(enemy));
+    for (int i = 0; i < 300 && pool.LastCall() == 0; ++i) {
+        Frames(1);
+    }
+    Side(player).EndBattle(Side(enemy));
+
+    ASSERT_EQ(pool.LastCall(), 1);
+    EXPECT_EQ(Slot(1).LocalScale(), Vector3(1.0f));
+}
+
 // An orthographic main camera straight above the sea; the player's one-tile ship at the origin,
 // an enemy of two tiles (x = 6 and 8) whose raw health is 10 behind armour 2, and a loose raft.
 class TapExploder : public BattleFeedback {
