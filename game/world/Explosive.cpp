@@ -1,12 +1,12 @@
 #include "game/world/Explosive.h"
 
-#include "engine/platform/Haptics.h"
+#include "game/world/VibroMaster.h"
 
 namespace Voral::World {
 
 void Explosive::Deactivate() {
     Deactivator::Deactivate();
-    Engine::Haptics::Play(Engine::HapticKind::Failure);
+    VibroMaster::UseHaptic(Engine::HapticKind::Failure);
 }
 
 }  // namespace Voral::World

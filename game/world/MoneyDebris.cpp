@@ -1,12 +1,12 @@
 #include "game/world/MoneyDebris.h"
 
-#include "engine/platform/Haptics.h"
 #include "game/ui/InGameUI.h"
+#include "game/world/VibroMaster.h"
 
 namespace Voral::World {
 
 void MoneyDebris::Deactivate() {
-    Engine::Haptics::Play(Engine::HapticKind::LightImpact);
+    VibroMaster::UseHaptic(Engine::HapticKind::LightImpact);
     if (UI::InGameUI* hud = UI::InGameUI::Instance) {
         hud->TakeChest(count);
     }
