@@ -31,7 +31,8 @@ using Tests::Saved;
 namespace {
 
 // Fighting ships as the vessel kinds carry them: a deck grid, a crew with its statistics, both
-// commanders and a battle system; the player's ship also the steering lock and the aggressor logic.
+// commanders (named as vessel data names them) and a battle system; the player's ship also the
+// steering lock and the aggressor logic.
 class Commanders : public Tests::UnitWorld {
 protected:
     // Enough for a few seconds of battle without losing a unit.
@@ -58,10 +59,14 @@ protected:
             *GameObject::Instantiate("Rafts/Raft", position, Engine::kIdentityRotation, &root.GetTransform())
                  .GetComponent<Core::Raft>();
         std::vector<Core::SavableSystem> systems{
-            Saved<Core::MovementSystem>(),         Saved<Core::ConnectSystem>(),
-            Saved<Voral::Pathfinding::GridRaft>(), Saved<Units::UnitSystem>(),
-            Saved<Battle::CountStats>(),           Saved<Battle::LegacyCommander>(),
-            Saved<Battle::BattleSystem>(),         Saved<Battle::StandartCommander>()};
+            Saved<Core::MovementSystem>(),
+            Saved<Core::ConnectSystem>(),
+            Saved<Voral::Pathfinding::GridRaft>(),
+            Saved<Units::UnitSystem>(),
+            Saved<Battle::CountStats>(),
+            Core::SavableSystem("LegacyCommander", "Voral.Battle.LegacyCommander", "Voral.Battle"),
+            Saved<Battle::BattleSystem>(),
+            Core::SavableSystem("StandartCommander", "Voral.Battle.StandartCommander", "Voral.Battle")};
         if (player) {
             systems.push_back(Saved<Battle::BattleMoveLock>());
             systems.push_back(Saved<Battle::LockableBattleSystem>());
