@@ -310,7 +310,7 @@ TEST_F(PushUnit, AUnitMovesToAFreePlaceOnTheRaftThreeUnitsAlongTheFlattenedDirec
     EXPECT_TRUE(before->IsEmpty());
 }
 
-TEST_F(PushUnit, AUnitStaysWhenTheRaftThereIsFullOrMissing) {
+TEST_F(PushUnit, AUnitStaysWhenTheRaftThereIsFullOrMissingAndNeverLeavesTheDeck) {
     const Core::Container* before = unit->CurrentContainer();
     Fill(*ship.Rafts[1]);
     Push(Vector3(1.0f, 0.0f, 0.0f));
@@ -321,6 +321,10 @@ TEST_F(PushUnit, AUnitStaysWhenTheRaftThereIsFullOrMissing) {
     before = unit->CurrentContainer();
     Push(Vector3(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(unit->CurrentContainer(), before);
+
+    // Beyond the deck's edge lies no raft: the unit keeps to its edge tile.
+    Push(Vector3(0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(TileOf(ship, *unit), ship.Rafts[2].Get());
 }
 
 TEST_F(PushUnit, AStaticUnitIsNeverPushed) {
