@@ -111,8 +111,8 @@ void LegacyCommander::SystemUpdateAction() {
         const float enemyDamage = enemy.stats->Damage();
         // The larger of the two damages rather than a ratio of them: the ratio is 0 x infinity
         // against an opponent that deals no damage.
-        _damage = (_player ? std::max(_selfStats->Damage(), enemyDamage) : enemyDamage) * share;
-        _selfStats->SetHealty(_selfStats->Healty() - _damage);
+        const float damage = (_player ? std::max(_selfStats->Damage(), enemyDamage) : enemyDamage) * share;
+        _selfStats->SetHealty(_selfStats->Healty() - damage);
     }
 }
 

@@ -47,8 +47,6 @@ public:
     void UnitConnect(Units::Unit& unit, Core::Raft& raft) override;
 
     bool IsEnable() const { return _enable; }
-    // The loss of the last opponent in the last step.
-    float LastDamage() const { return _damage; }
 
 private:
     // An opponent's statistics, read only while its ship still exists.
@@ -67,7 +65,6 @@ private:
     Core::IBattleStats* _selfStats = nullptr;
     bool _enable = false;
     bool _player = false;
-    float _damage = 0.0f;
     int _checkID = 0;
     std::vector<BattleSystem*> _noBattles;
     std::vector<BattleSystem*>* _battleList = &_noBattles;

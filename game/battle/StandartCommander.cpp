@@ -57,12 +57,12 @@ void StandartCommander::UpdateBattlePlan() {
     const auto& units = _unitSystem->Units;
     for (std::size_t i = 0; i < units.size(); ++i) {
         const BattleSystem& enemy = *battleList[i % battleList.size()];
-        Units::Unit* target = UnitOrders::RandomUnit(enemy);
-        if (target == nullptr) {
+        if (enemy.BattleUnits->Units.empty()) {
             break;
         }
         Units::Unit* unit = units[i].Get();
-        if (unit == nullptr) {
+        Units::Unit* target = UnitOrders::RandomUnit(enemy);
+        if (unit == nullptr || target == nullptr) {
             continue;
         }
         unit->SetAttackTarget(*target);

@@ -36,6 +36,8 @@ public:
     // Starts raising the hull; when it is afloat the ship is enabled again.
     void UndrowShip();
 
+    // The routines behind them, run on the ship's object one frame at a time. Started together,
+    // both act on the hull until each ends by its own rule.
     Engine::Routine Drowing();
     Engine::Routine UnDrowing();
 

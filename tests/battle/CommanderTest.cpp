@@ -31,7 +31,8 @@ using Tests::Saved;
 namespace {
 
 // Fighting ships as the vessel kinds carry them: a deck grid, a crew with its statistics, both
-// commanders and a battle system; the player's ship also the steering lock and the aggressor logic.
+// commanders (named as vessel data names them) and a battle system; the player's ship also the
+// steering lock and the aggressor logic.
 class Commanders : public Tests::UnitWorld {
 protected:
     // Enough for a few seconds of battle without losing a unit.
@@ -58,10 +59,14 @@ protected:
             *GameObject::Instantiate("Rafts/Raft", position, Engine::kIdentityRotation, &root.GetTransform())
                  .GetComponent<Core::Raft>();
         std::vector<Core::SavableSystem> systems{
-            Saved<Core::MovementSystem>(),         Saved<Core::ConnectSystem>(),
-            Saved<Voral::Pathfinding::GridRaft>(), Saved<Units::UnitSystem>(),
-            Saved<Battle::CountStats>(),           Saved<Battle::LegacyCommander>(),
-            Saved<Battle::BattleSystem>(),         Saved<Battle::StandartCommander>()};
+            Saved<Core::MovementSystem>(),
+            Saved<Core::ConnectSystem>(),
+            Saved<Voral::Pathfinding::GridRaft>(),
+            Saved<Units::UnitSystem>(),
+            Saved<Battle::CountStats>(),
+            Core::SavableSystem("LegacyCommander", "Voral.Battle.LegacyCommander", "Voral.Battle"),
+            Saved<Battle::BattleSystem>(),
+            Core::SavableSystem("StandartCommander", "Voral.Battle.StandartCommander", "Voral.Battle")};
         if (player) {
             systems.push_back(Saved<Battle::BattleMoveLock>());
             systems.push_back(Saved<Battle::LockableBattleSystem>());
@@ -305,7 +310,7 @@ TEST_F(PushUnit, AUnitMovesToAFreePlaceOnTheRaftThreeUnitsAlongTheFlattenedDirec
     EXPECT_TRUE(before->IsEmpty());
 }
 
-TEST_F(PushUnit, AUnitStaysWhenTheRaftThereIsFullOrMissing) {
+TEST_F(PushUnit, AUnitStaysWhenTheRaftThereIsFullOrMissingAndNeverLeavesTheDeck) {
     const Core::Container* before = unit->CurrentContainer();
     Fill(*ship.Rafts[1]);
     Push(Vector3(1.0f, 0.0f, 0.0f));
@@ -316,6 +321,10 @@ TEST_F(PushUnit, AUnitStaysWhenTheRaftThereIsFullOrMissing) {
     before = unit->CurrentContainer();
     Push(Vector3(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(unit->CurrentContainer(), before);
+
+    // Beyond the deck's edge lies no raft: the unit keeps to its edge tile.
+    Push(Vector3(0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(TileOf(ship, *unit), ship.Rafts[2].Get());
 }
 
 TEST_F(PushUnit, AStaticUnitIsNeverPushed) {

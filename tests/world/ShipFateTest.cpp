@@ -312,8 +312,10 @@ TEST_F(ShipBreakup, ARaftSetAdriftIsBoltedOnByTheNextShipThatSailsIntoIt) {
 
 class DeadUnits : public ShipFate {
 protected:
-    // A fighting ship of one raft with `crew` infantry aboard; the player's one starts battles.
-    Core::Ship& Fighter(const std::string& name, Vector3 position, bool aggressor, int crew) {
+    // A fighting ship with `crew` infantry aboard and `rafts` tiles in a row along x, carrying the
+    // `extra` systems last; the player's one starts battles.
+    Core::Ship& Fighter(const std::string& name, Vector3 position, bool aggressor, int crew, int rafts = 1,
+                        const std::vector<Core::SavableSystem>& extra = {}) {
         std::vector<Core::SavableSystem> systems{Saved<Core::MovementSystem>(), Saved<Units::UnitSystem>(),
                                                  Saved<Battle::CountStats>(), Saved<IdleCommander>(),
                                                  Saved<Battle::BattleSystem>()};
@@ -324,8 +326,11 @@ protected:
             systems.push_back(Saved<IdleReceiver>());
         }
         systems.push_back(Saved<World::DeadUnitSystem>());
+        systems.insert(systems.end(), extra.begin(), extra.end());
         Core::Ship& ship = MakeShip(std::move(systems), position, name);
-        MakeRaft(name + "Raft", Vector3(0.0f), &ship);
+        for (int i = 0; i < rafts; ++i) {
+            MakeRaft(name + "Raft", Vector3(2.0f * static_cast<float>(i), 0.0f, 0.0f), &ship);
+        }
         Frames(1);
         for (int i = 0; i < crew; ++i) {
             MakeInfantry(10.0f, 1.0f, position).TryConnectTo(Crew(ship), *ship.Rafts.front(), false);
@@ -421,6 +426,48 @@ TEST_F(DeadUnits, ASwitchedOffShipReleasesItsDeadAndItsLiving) {
 
     EXPECT_EQ(Released(dead), 1);
     EXPECT_EQ(Released(living), 2);
+}
+
+TEST_F(DeadUnits, ABeatenShipWithEveryFateSystemSinksBreaksUpLetsItsCrewGoAndAnnouncesItsDeath) {
+    Engine::Random::InitState(12);
+    World::ExplosivePool& pool = Pool();
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), true, 2);
+    Core::Ship& enemy = Fighter("Enemy", Vector3(2.1f, 0.0f, 0.0f), false, 2, 8,
+                                {Saved<SinkSystem>(), Saved<DisablingSystem>()});
+    GameObject& holder = GameObject::Create("announcer");
+    holder.GetTransform().SetParent(&enemy.GetTransform());
+    auto& death = holder.AddComponent<World::DeathEventSystem>();
+    death._delay = 2.0f;
+    int announced = 0;
+    death.OnDeathEvent.Add([&] { ++announced; });
+    Frames(1);
+    Touch(player, enemy);
+    const std::vector<Units::Unit*> crew = Living(enemy);
+
+    Kill(crew);
+    Steps(2);
+    ASSERT_FALSE(enemy.isEnable);
+    EXPECT_TRUE(Movement(player).Enable());
+    EXPECT_FALSE(Core::MovementSystem::GlobalLock);
+    EXPECT_EQ(Released(crew), 2);
+    std::vector<Core::Raft*> adrift;
+    for (const auto& raft : enemy.Rafts) {
+        if (raft->GetGameObject().ActiveSelf()) {
+            adrift.push_back(raft.Get());
+        }
+    }
+    EXPECT_FALSE(adrift.empty());
+    EXPECT_LT(adrift.size(), enemy.Rafts.size());
+
+    const double sunkAfter = SecondsUntil([&] { return !enemy.GetSystem<SinkSystem>().IsInit(); });
+    EXPECT_NEAR(sunkAfter, 2.7, 3 * kFrame);
+    EXPECT_EQ(announced, 1);
+    EXPECT_GT(pool.LastCall(), 0);
+    for (const Core::Raft* raft : adrift) {
+        EXPECT_EQ(raft->GetTransform().Parent(), nullptr);
+        // Afloat while the hull went down; broken off after the hull's first frame of sinking.
+        EXPECT_NEAR(raft->WorldPosition().y, 0.0f, 0.05f);
+    }
 }
 
 class DeathEvent : public ShipFate {};
