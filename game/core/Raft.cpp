@@ -1,5 +1,6 @@
 #include "game/core/Raft.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -106,18 +107,21 @@ RaftSide& Raft::ClosestRaftSide(Engine::Vector3 point) const {
 }
 
 void Raft::PlaceOnRaft(IPlacable& placable) {
-    std::vector<Container*> empty;
-    for (Container& container : _containers) {
-        if (container.IsEmpty()) {
-            empty.push_back(&container);
-        }
-    }
-    if (empty.empty()) {
+    // Counted, drawn, then walked to: the same choice as picking from a list of the empty ones,
+    // without making that list on every move across the deck.
+    const auto empty =
+        static_cast<int>(std::count_if(_containers.begin(), _containers.end(),
+                                       [](const Container& container) { return container.IsEmpty(); }));
+    if (empty == 0) {
         throw std::logic_error("You try add placable to full raft");
     }
-    Container& chosen =
-        *empty[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(empty.size())))];
-    chosen.TryPlaceTo(placable, Position());
+    int skip = Engine::Random::Range(0, empty);
+    for (Container& container : _containers) {
+        if (container.IsEmpty() && skip-- == 0) {
+            container.TryPlaceTo(placable, Position());
+            return;
+        }
+    }
 }
 
 void Raft::ActionWithBorderRenderer(const std::function<void(Engine::MeshRenderer*)>& action) const {
