@@ -21,6 +21,9 @@ using Engine::Vector3;
 constexpr float kPickUpSize = 1.0f;
 constexpr int kChestMoney = 50;
 constexpr float kExplosionSeconds = 1.0f;
+// Short-lived sparks: a pool slot is free again about two seconds after its blast, so that sixty
+// slots outlast the busiest battle.
+constexpr float kSparkSeconds = 0.8f;
 
 void AddPickUpBody(GameObject& root, const char* mesh) {
     root.AddComponent<Engine::MeshFilter>().SetMesh(
@@ -49,6 +52,7 @@ void BuildExplosion(GameObject& root) {
     auto& effect = root.AddComponent<Engine::ParticleSystem>();
     effect.SetDuration(kExplosionSeconds);
     effect.SetLooping(false);
+    effect.SetStartLifetime(kSparkSeconds);
     effect.SetPlayOnAwake(true);
     effect.SetStopAction(Engine::ParticleSystem::StopAction::Disable);
 }
