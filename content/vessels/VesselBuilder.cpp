@@ -1,6 +1,8 @@
 #include "content/vessels/VesselBuilder.h"
 
 #include "content/vessels/VesselDef.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -10,10 +12,14 @@
 #include "game/core/Ship.h"
 #include "game/core/SimpleMove.h"
 #include "game/units/StartUnitsToShip.h"
+#include "game/world/AppearanceEnemySystem.h"
+#include "game/world/Sounder.h"
 
 namespace Tilefleet::Content {
 
 namespace {
+constexpr float kArrivalSoundSeconds = 1.0f;
+
 void AddSteering(Engine::GameObject& root, const VesselDef& def) {
     if (def.Steering == "joystick") {
         root.AddComponent<Voral::Core::JoystickToShip>();
@@ -35,6 +41,17 @@ Voral::Core::Raft& AddStartRaft(Engine::GameObject& root, const VesselDef& def) 
         startRaft, Engine::Vector3(0.0f), Engine::kIdentityRotation, &root.GetTransform());
     raft.SetName("Raft");
     return *raft.GetComponent<Voral::Core::Raft>();
+}
+
+// A ship announcing itself: a warning pulse and its sound when it appears.
+void AddArrivalWarning(Engine::GameObject& root, const VesselDef& def) {
+    if (def.ArrivalSound.empty()) {
+        return;
+    }
+    root.AddComponent<Engine::AudioSource>().SetPlayOnAwake(false);
+    root.AddComponent<Voral::World::Sounder>().shot = {
+        Engine::AudioClip::Create(def.ArrivalSound, kArrivalSoundSeconds)};
+    root.AddComponent<Voral::World::AppearanceEnemySystem>();
 }
 
 // The crew stands on the deck as children of the ship and boards on the ship's first frame.
@@ -67,6 +84,7 @@ void VesselBuilder::Build(Engine::GameObject& root, const VesselDef& def) {
     // its first tile as a neighbour.
     ship.Rafts.emplace_back(&raft);
     AddCrew(root, def);
+    AddArrivalWarning(root, def);
 }
 
 }  // namespace Tilefleet::Content

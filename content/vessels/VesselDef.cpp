@@ -26,6 +26,7 @@ void VesselDef::ReadJson(Engine::JsonReader& reader) {
     reader.Read("crew", Crew);
     reader.Read("body", Body);
     reader.Read("systems", Systems);
+    reader.Read("arrivalSound", ArrivalSound);
     if (Name.empty()) {
         Name = Kind;
     }

@@ -11,7 +11,8 @@ namespace Tilefleet::Content {
 
 // One kind of vessel from data/vessels.json: the name of its root object, its body, how it is
 // steered ("joystick", "keyboard" or "none"), the raft template it starts with, the unit templates
-// of its starting crew, and the ship systems it carries in creation order.
+// of its starting crew, the ship systems it carries in creation order, and the sound it warns the
+// player with when it appears (none when empty).
 struct VesselDef {
     std::string Kind;
     std::string Name;
@@ -20,6 +21,7 @@ struct VesselDef {
     std::vector<std::string> Crew;
     ShipBodyDef Body;
     std::vector<Voral::Core::SavableSystem> Systems;
+    std::string ArrivalSound;
 
     void ReadJson(Engine::JsonReader& reader);
 

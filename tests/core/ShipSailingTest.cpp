@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -12,9 +13,11 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Haptics.h"
 #include "game/core/ConnectSystem.h"
 #include "game/core/JoystickToShip.h"
 #include "game/core/MovementSystem.h"
+#include "game/world/AppearanceEnemySystem.h"
 #include "tests/core/ShipKit.h"
 
 namespace Core = Voral::Core;
@@ -118,13 +121,21 @@ TEST_F(ShipAtSea, EachVesselKindIsARigidBodyRootWithItsSavedSystemsAndOneListedT
         ASSERT_EQ(ship.Rafts.size(), 1u);
         EXPECT_EQ(ship.Rafts[0]->GetTransform().Parent(), &root.GetTransform());
         EXPECT_EQ(root.GetComponent<Core::JoystickToShip>() != nullptr, def->Steering == "joystick");
+        EXPECT_EQ(root.GetComponent<Voral::World::AppearanceEnemySystem>() != nullptr,
+                  !def->ArrivalSound.empty());
     }
     // Other code finds the player's ship by its root's name.
     const GameObject* player = GameObject::Find("Player");
     ASSERT_NE(player, nullptr);
     EXPECT_NE(player->GetComponent<Core::Ship>(), nullptr);
+    Engine::Haptics::ClearRecorded();
     Frames(2);
     EXPECT_EQ(log.ErrorCount(), 0);
+    // The enemy and the boss announce themselves on their first frame; the player does not.
+    const auto pulses = Engine::Haptics::Recorded();
+    EXPECT_EQ(std::count_if(pulses.begin(), pulses.end(),
+                            [](const auto& pulse) { return pulse.name == "Warning"; }),
+              2);
 }
 
 TEST_F(ShipAtSea, AnEnemyAssembledRaftByRaftAtSpawnHasOnlyItsOuterEdgesLive) {
