@@ -211,15 +211,17 @@ TEST_F(Sandbox, ALostPlayersShipRestartsTheSceneAfterTheDelay) {
     Engine::Random::InitState(1);
     app.Scenes().SetBuildList({"Startup", "Gameplay"});
     app.Scenes().LoadSceneNow(1);
-    Frames(2);
     auto* first = GameObject::Find("Player");
     ASSERT_NE(first, nullptr);
     Engine::Ref<GameObject> lost(first);
+    // Its statistics read as dead until the crew boards on the first frame: that is no loss.
+    const float delay = SandboxDef::Authored().RestartSeconds;
+    app.RunFrames(static_cast<int>(delay * 60.0f) + 30);
+    ASSERT_TRUE(lost) << "restarted without a loss";
     auto& stats = first->GetComponent<Voral::Core::Ship>()->GetSystem<Voral::Battle::CountStats>();
     ASSERT_TRUE(stats.IsAlive());
 
     stats.SetHealty(0.0f);
-    const float delay = SandboxDef::Authored().RestartSeconds;
     app.RunFrames(static_cast<int>(delay * 60.0f) - 10);
     EXPECT_TRUE(lost) << "restarted too early";
     app.RunFrames(20);
