@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputInjector.h"
 #include "engine/json/JsonValue.h"
 #include "engine/log/LogCapture.h"
 #include "engine/math/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/balance/Money.h"
 #include "game/battle/CountStats.h"
 #include "game/core/MovementSystem.h"
+#include "game/core/Raft.h"
 #include "game/ui/InGameUI.h"
 #include "game/units/UnitSystem.h"
 #include "game/world/MoneyDebris.h"
@@ -84,6 +87,31 @@ TEST_F(Sandbox, PlacesWhatTheDataCountsInItsRingsClearOfThePlayersShip) {
     ASSERT_TRUE(layout.hud);
     EXPECT_EQ(layout.hud->MoneyText->GetText(), std::to_string(Voral::Currency::Money::SoftCurrency()));
     EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(Sandbox, ALooseRaftBoltedOnTakesTheShipsRailColour) {
+    Engine::Random::InitState(4);
+    SandboxDef def;
+    def.LooseRafts.Count = def.Swimmers.Count = def.Chests.Count = def.Barrels.Count = def.Enemies.Count = 0;
+    const SandboxScene::Layout layout = SandboxScene::Build(def);
+    GameObject& loose = GameObject::Instantiate("Rafts/LooseRaft", Vector3(0.0f, 0.0f, 4.5f));
+    Frames(1);
+    Engine::InputInjector::SetJoystick({0.0f, 1.0f});
+    Frames(2 * 60);
+    Engine::InputInjector::ReleaseJoystick();
+    Frames(2);
+
+    ASSERT_EQ(layout.player->Rafts.size(), 2u);
+    const auto* raft = loose.GetComponent<Voral::Core::Raft>();
+    ASSERT_EQ(layout.player->Rafts[1].Get(), raft);
+    int painted = 0;
+    raft->ActionWithBorderRenderer([&](Engine::MeshRenderer* rail) {
+        ASSERT_NE(rail, nullptr);
+        ASSERT_NE(rail->SharedMaterial(), nullptr);
+        EXPECT_EQ(rail->SharedMaterial()->GetColor(), def.PlayerRails);
+        ++painted;
+    });
+    EXPECT_EQ(painted, 4);
 }
 
 TEST_F(Sandbox, TheLayoutFollowsTheEngineSeedUnlessTheDataFixesOne) {
