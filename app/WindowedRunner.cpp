@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/AdOverlay.h"
+#include "app/SceneGlyphs.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Application.h"
@@ -15,6 +17,7 @@
 #include "engine/gl/PngFile.h"
 #include "engine/gl/SceneRenderer.h"
 #include "engine/gui/GuiLayer.h"
+#include "engine/gui/Overlay.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -57,8 +60,12 @@ struct Session {
         Engine::SceneManager& scenes = app.Scenes();
         scenes.SetBuildList(Engine::Settings::Current().GetStringList("scenes"));
         scenes.LoadSceneNow(0);
+        AdOverlay::Install();
     }
-    ~Session() { Engine::Storage::Close(); }
+    ~Session() {
+        Engine::Overlay::SetSource(nullptr);
+        Engine::Storage::Close();
+    }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -67,8 +74,18 @@ struct Session {
         const int width = window->DrawableWidth();
         const int height = window->DrawableHeight();
         Engine::ScreenSync::Apply(width, height);
+        PrepareGlyphsOfNewScene();
         renderer.Render(width, height);
         gui.Render();
+    }
+
+    // Once per loaded scene, before its texts are first drawn.
+    void PrepareGlyphsOfNewScene() {
+        const Engine::Scene* active = &app.Scenes().ActiveScene();
+        if (active != glyphsPreparedFor) {
+            SceneGlyphs::PrepareLoaded();
+            glyphsPreparedFor = active;
+        }
     }
 
     std::unique_ptr<Engine::Window> window;
@@ -76,6 +93,7 @@ struct Session {
     Engine::Application app;
     Engine::SceneRenderer renderer;
     Engine::GuiLayer gui{*window};
+    const Engine::Scene* glyphsPreparedFor = nullptr;
 };
 
 int Play(Session& session, const CommandLine::Options& options) {

@@ -1,17 +1,36 @@
-// The scenes of the build list. Until their content is written each holds nothing but the game's
-// physics rules: a scene that exists in the list must be loadable, so the flow between scenes can
-// already be driven and tested.
+// The scenes of the build list. The start-up scene goes on to the game scene at once; the game
+// scene is the sandbox sea of data/sandbox.json. The others hold nothing but the game's physics
+// rules until their content is written: a scene that exists in the list must be loadable, so the
+// flow between scenes can already be driven and tested.
+#include "content/scenes/GoOnToScene.h"
+#include "content/scenes/SandboxDef.h"
+#include "content/scenes/SandboxScene.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameLayers.h"
+
+namespace Tilefleet::Content {
 
 namespace {
 void WithGameLayers(Engine::Scene&) {
     Voral::Core::GameLayers::ApplyCollisionMatrix();
 }
 
-const Engine::SceneManager::Registration startup("Startup", &WithGameLayers);
-const Engine::SceneManager::Registration gameplay("Gameplay", &WithGameLayers);
+void BuildStartup(Engine::Scene& scene) {
+    WithGameLayers(scene);
+    Engine::GameObject::Create("Startup").AddComponent<GoOnToScene>().sceneName = "Gameplay";
+}
+
+void BuildGameplay(Engine::Scene& scene) {
+    WithGameLayers(scene);
+    SandboxScene::Build(SandboxDef::Authored());
+}
+
+const Engine::SceneManager::Registration startup("Startup", &BuildStartup);
+const Engine::SceneManager::Registration gameplay("Gameplay", &BuildGameplay);
 const Engine::SceneManager::Registration turretBonus("TurretBonus", &WithGameLayers);
 const Engine::SceneManager::Registration baseBuild("Base Build", &WithGameLayers);
 const Engine::SceneManager::Registration newBonus("New_Bonus", &WithGameLayers);
 }  // namespace
+
+}  // namespace Tilefleet::Content

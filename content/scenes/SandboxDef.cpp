@@ -1,0 +1,146 @@
+#include "content/scenes/SandboxDef.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/DataFile.h"
+#include "engine/json/JsonReader.h"
+#include "engine/log/Log.h"
+
+namespace Tilefleet::Content {
+
+namespace {
+std::string Number(float value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+void Complain(std::string_view file, const std::string& member, const std::string& problem,
+              const std::string& used) {
+    Engine::Log::Error(std::string(file) + ": " + member + " " + problem + "; " + used + " is used");
+}
+
+void ReadVector(Engine::JsonReader& reader, std::string_view file, const char* member, Engine::Vector3& out) {
+    std::vector<float> numbers;
+    if (!reader.Read(member, numbers)) {
+        return;
+    }
+    if (numbers.size() != 3) {
+        Complain(file, member, "needs three numbers [x, y, z]", "the default");
+        return;
+    }
+    out = Engine::Vector3(numbers[0], numbers[1], numbers[2]);
+}
+
+void ReadColor(Engine::JsonReader& reader, std::string_view file, const char* member, Engine::Color& out) {
+    std::string text;
+    if (!reader.Read(member, text)) {
+        return;
+    }
+    if (const std::optional<Engine::Color> color = Engine::Color::ParseHtml(text)) {
+        out = *color;
+        return;
+    }
+    Complain(file, member, "'" + text + "' is no colour (#RRGGBB)", "the default");
+}
+
+template <class T>
+void AtLeast(std::string_view file, const std::string& member, T& value, T least, T fallback) {
+    if (value < least) {
+        Complain(file, member,
+                 "is " + Number(static_cast<float>(value)) + ", below " + Number(static_cast<float>(least)),
+                 Number(static_cast<float>(fallback)));
+        value = fallback;
+    }
+}
+
+void CheckRing(std::string_view file, const char* name, SandboxRing& ring, float areaSize) {
+    const std::string prefix = std::string(name) + ".";
+    AtLeast(file, prefix + "count", ring.Count, 0, 0);
+    AtLeast(file, prefix + "minRadius", ring.MinRadius, SandboxDef::kPlayerClearance,
+            SandboxDef::kPlayerClearance);
+    if (ring.MaxRadius > areaSize) {
+        Complain(file, prefix + "maxRadius", "is " + Number(ring.MaxRadius) + ", beyond the play area",
+                 Number(areaSize));
+        ring.MaxRadius = areaSize;
+    }
+    if (ring.MaxRadius < ring.MinRadius) {
+        Complain(file, prefix + "maxRadius", "is " + Number(ring.MaxRadius) + ", below minRadius",
+                 Number(ring.MinRadius));
+        ring.MaxRadius = ring.MinRadius;
+    }
+}
+}  // namespace
+
+void SandboxRing::ReadJson(Engine::JsonReader& reader) {
+    reader.Read("count", Count);
+    reader.Read("minRadius", MinRadius);
+    reader.Read("maxRadius", MaxRadius);
+}
+
+void SandboxDef::Read(const Engine::JsonValue& document, std::string_view name) {
+    if (!document.IsObject()) {
+        Engine::Log::Error(std::string(name) + ": expected an object, found " + document.Describe() +
+                           "; the sandbox's defaults are used");
+        return;
+    }
+    Engine::JsonReader reader(document, std::string(name));
+    reader.Read("areaSize", AreaSize);
+    reader.Read("restartSeconds", RestartSeconds);
+    reader.Read("fieldOfView", FieldOfView);
+    ReadVector(reader, name, "lookOffset", LookOffset);
+    ReadVector(reader, name, "lookAngle", LookAngle);
+    ReadColor(reader, name, "playerRails", PlayerRails);
+    ReadColor(reader, name, "enemyRails", EnemyRails);
+    ReadColor(reader, name, "looseRails", LooseRails);
+    reader.Read("looseRafts", LooseRafts);
+    reader.Read("swimmers", Swimmers);
+    reader.Read("chests", Chests);
+    reader.Read("barrels", Barrels);
+    reader.Read("enemies", Enemies);
+    reader.Read("chestMoney", ChestMoney);
+    reader.Read("enemyCrew", EnemyCrew);
+    reader.Read("enemyCrewUnit", EnemyCrewUnit);
+    reader.Read("swimmerUnit", SwimmerUnit);
+    int seed = 0;
+    if (reader.Read("layoutSeed", seed)) {
+        LayoutSeed = seed;
+    }
+    Check(name);
+}
+
+void SandboxDef::Check(std::string_view name) {
+    const SandboxDef defaults;
+    AtLeast(name, "areaSize", AreaSize, kPlayerClearance * 2.0f, defaults.AreaSize);
+    AtLeast(name, "restartSeconds", RestartSeconds, 0.0f, defaults.RestartSeconds);
+    if (!(FieldOfView > 1.0f && FieldOfView < 179.0f)) {
+        Complain(name, "fieldOfView", "is " + Number(FieldOfView) + ", outside 1 to 179 degrees",
+                 Number(defaults.FieldOfView));
+        FieldOfView = defaults.FieldOfView;
+    }
+    CheckRing(name, "looseRafts", LooseRafts, AreaSize);
+    CheckRing(name, "swimmers", Swimmers, AreaSize);
+    CheckRing(name, "chests", Chests, AreaSize);
+    CheckRing(name, "barrels", Barrels, AreaSize);
+    CheckRing(name, "enemies", Enemies, AreaSize);
+    AtLeast(name, "chestMoney", ChestMoney, 0, defaults.ChestMoney);
+    AtLeast(name, "enemyCrew", EnemyCrew, 0, defaults.EnemyCrew);
+}
+
+SandboxDef SandboxDef::Authored() {
+    SandboxDef def;
+    const Engine::JsonValue document = DataFile::Read(kFile);
+    if (document.IsNull()) {
+        Engine::Log::Error(std::string(kFile) + ": the sandbox's defaults are used");
+        return def;
+    }
+    def.Read(document, kFile);
+    return def;
+}
+
+}  // namespace Tilefleet::Content

@@ -1,0 +1,303 @@
+#include "content/scenes/SandboxScene.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include "content/scenes/SandboxDef.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Joystick.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/math/RandomGenerator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/balance/GenericAI.h"
+#include "game/core/MovementSystem.h"
+#include "game/core/Raft.h"
+#include "game/core/Ship.h"
+#include "game/ui/InGameUI.h"
+#include "game/ui/JoystickArea.h"
+#include "game/ui/MoneyCounter.h"
+#include "game/units/StartUnitsToShip.h"
+#include "game/units/Unit.h"
+#include "game/world/CameraLook.h"
+#include "game/world/ExplosivePool.h"
+#include "game/world/LostShipRestart.h"
+#include "game/world/MoneyDebris.h"
+#include "game/world/ShipPaint.h"
+
+namespace Tilefleet::Content {
+
+namespace {
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+using Engine::Vector3;
+
+constexpr int kPlacementAttempts = 40;
+// How far apart the centres of two placed things keep: a pick-up or swimmer, a raft tile, a ship
+// with room to turn.
+constexpr float kSmallSpacing = 2.5f;
+constexpr float kShipSpacing = 6.0f;
+constexpr Color kChestColor{0.93f, 0.7f, 0.18f, 1.0f};
+constexpr Color kBarrelColor{0.75f, 0.14f, 0.1f, 1.0f};
+constexpr Color kMoneyColor{1.0f, 0.86f, 0.2f, 1.0f};
+// The HUD, in the 1080 x 1920 reference canvas's units.
+constexpr float kJoystickAreaShare = 0.45f;
+constexpr float kStickSize = 320.0f;
+constexpr float kHandleSize = 140.0f;
+
+// Draws placement numbers from the data's own seed, or from the engine's generator.
+class Draws {
+public:
+    explicit Draws(std::optional<int> seed) {
+        if (seed) {
+            _own.emplace(static_cast<std::uint32_t>(*seed));
+        }
+    }
+    float Value() { return _own ? _own->Value() : Engine::Random::Value(); }
+
+private:
+    std::optional<Engine::RandomGenerator> _own;
+};
+
+// Points in rings around the player's ship that keep clear of each other.
+class Placer {
+public:
+    explicit Placer(std::optional<int> seed) : _draws(seed) {}
+
+    // A point of the ring that keeps `spacing` from everything placed so far when one is found in
+    // a few tries; the last try otherwise, which still lies in the ring and so clear of the ship.
+    Vector3 Place(const SandboxRing& ring, float spacing) {
+        Vector3 point(0.0f);
+        for (int attempt = 0; attempt < kPlacementAttempts; ++attempt) {
+            point = InRing(ring);
+            if (IsFree(point, spacing)) {
+                break;
+            }
+        }
+        _placed.push_back({point, spacing});
+        return point;
+    }
+
+private:
+    struct Placed {
+        Vector3 point;
+        float spacing;
+    };
+
+    // Uniform over the ring's area.
+    Vector3 InRing(const SandboxRing& ring) {
+        const float angle = _draws.Value() * 2.0f * std::numbers::pi_v<float>;
+        const float inner = ring.MinRadius * ring.MinRadius;
+        const float outer = ring.MaxRadius * ring.MaxRadius;
+        const float radius = std::sqrt(inner + _draws.Value() * (outer - inner));
+        return {radius * std::cos(angle), 0.0f, radius * std::sin(angle)};
+    }
+    bool IsFree(Vector3 point, float spacing) const {
+        for (const Placed& other : _placed) {
+            const float apart = std::max(spacing, other.spacing);
+            if (glm::distance(point, other.point) < apart) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    Draws _draws;
+    std::vector<Placed> _placed;
+};
+
+void Paint(GameObject& object, Color color) {
+    if (auto* renderer = object.GetComponent<Engine::MeshRenderer>()) {
+        renderer->SetSharedMaterial(Engine::Material::Create(object.Name(), color));
+    }
+}
+
+// The template, or nothing after naming the data member that asked for it.
+bool KnownTemplate(const std::string& name, const char* member) {
+    if (Engine::TemplateLibrary::Has(name)) {
+        return true;
+    }
+    Engine::Log::Error(std::string(SandboxDef::kFile) + ": " + member + " names no template '" + name +
+                       "'; none is placed");
+    return false;
+}
+
+std::vector<Engine::Ref<GameObject>> PlaceMany(Placer& placer, const SandboxRing& ring, float spacing,
+                                               const std::function<GameObject&(Vector3)>& make) {
+    std::vector<Engine::Ref<GameObject>> made;
+    for (int i = 0; i < ring.Count; ++i) {
+        made.emplace_back(&make(placer.Place(ring, spacing)));
+    }
+    return made;
+}
+
+Voral::Core::Ship& MakePlayer(const SandboxDef& def) {
+    GameObject& root = GameObject::Instantiate("Vessels/Player");
+    root.AddComponent<Voral::World::ShipPaint>().SetColors(def.PlayerRails);
+    return *root.GetComponent<Voral::Core::Ship>();
+}
+
+Voral::Core::Ship& MakeEnemy(const SandboxDef& def, Vector3 at, bool withCrew) {
+    GameObject& root = GameObject::Instantiate("Vessels/Enemy", at);
+    root.AddComponent<Voral::World::ShipPaint>().SetColors(def.EnemyRails);
+    root.AddComponent<Voral::AI::GenericAI>();
+    if (withCrew && def.EnemyCrew > 0) {
+        for (int i = 0; i < def.EnemyCrew; ++i) {
+            GameObject::Instantiate(def.EnemyCrewUnit, at + Vector3(0.0f, 0.5f, 0.0f),
+                                    Engine::kIdentityRotation, &root.GetTransform());
+        }
+        // The crew boards on the ship's first frame, as a vessel's authored crew does.
+        if (root.GetComponent<Voral::Units::StartUnitsToShip>() == nullptr) {
+            root.AddComponent<Voral::Units::StartUnitsToShip>();
+        }
+    }
+    return *root.GetComponent<Voral::Core::Ship>();
+}
+
+GameObject& MakeLooseRaft(const SandboxDef& def, Vector3 at) {
+    GameObject& raft = GameObject::Instantiate("Rafts/LooseRaft", at);
+    Voral::World::ShipPaint::PaintRaft(*raft.GetComponent<Voral::Core::Raft>(),
+                                       Engine::Material::Create("LooseRails", def.LooseRails),
+                                       Engine::Material::Create("LooseDeck", Voral::World::ShipPaint::kWood));
+    return raft;
+}
+
+Engine::Camera& MakeCamera(const SandboxDef& def, GameObject& target) {
+    GameObject& object = GameObject::Create("Main Camera");
+    object.SetTag(Engine::Camera::kMainCameraTag);
+    object.GetTransform().SetPosition(target.GetTransform().Position() + def.LookOffset);
+    object.GetTransform().SetEulerAngles(def.LookAngle);
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.SetFieldOfView(def.FieldOfView);
+    auto& look = object.AddComponent<Voral::World::CameraLook>();
+    look.lookTarget = &target;
+    look.lookOffset = def.LookOffset;
+    look.angle = def.LookAngle;
+    return camera;
+}
+
+Engine::RectTransform& Widget(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                              Vector2 size, Vector2 position) {
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+Engine::Text& MakeMoneyText(GameObject& canvas) {
+    GameObject& panel = GameObject::Create("MoneyPanel", &canvas.GetTransform());
+    Widget(panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {560.0f, 150.0f}, {0.0f, -70.0f});
+    auto& backdrop = panel.AddComponent<Engine::Image>();
+    backdrop.SetColor({0.0f, 0.0f, 0.0f, 0.35f});
+    backdrop.SetRaycastTarget(false);
+    GameObject& label = GameObject::Create("MoneyText", &panel.GetTransform());
+    Widget(label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto& text = label.AddComponent<Engine::Text>();
+    text.SetFontSize(96);
+    text.SetColor(kMoneyColor);
+    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    text.SetText("0");
+    return text;
+}
+
+Voral::UI::JoystickArea& MakeJoystick(GameObject& canvas) {
+    GameObject& area = GameObject::Create("JoystickArea", &canvas.GetTransform());
+    Widget(area, {0.0f, 0.0f}, {1.0f, kJoystickAreaShare}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    // Invisible, but presses still land on it.
+    area.AddComponent<Engine::Image>().SetColor(Color::Clear());
+    auto& zone = area.AddComponent<Voral::UI::JoystickArea>();
+
+    GameObject& stickObject = GameObject::Create("Joystick", &area.GetTransform());
+    Widget(stickObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kStickSize, kStickSize}, {0.0f, -60.0f});
+    auto& ring = stickObject.AddComponent<Engine::Image>();
+    ring.SetSprite("circle");
+    ring.SetColor({1.0f, 1.0f, 1.0f, 0.22f});
+    ring.SetRaycastTarget(false);
+    auto& stick = stickObject.AddComponent<Engine::Joystick>();
+
+    GameObject& handle = GameObject::Create("Handle", &stickObject.GetTransform());
+    Widget(handle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kHandleSize, kHandleSize}, {0.0f, 0.0f});
+    auto& knob = handle.AddComponent<Engine::Image>();
+    knob.SetSprite("circle");
+    knob.SetColor({1.0f, 1.0f, 1.0f, 0.55f});
+    knob.SetRaycastTarget(false);
+    zone.SetStick(stick, &handle);
+    return zone;
+}
+
+Voral::UI::InGameUI& MakeHud(Voral::UI::JoystickArea*& joystick) {
+    GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    joystick = &MakeJoystick(canvas);
+    Engine::Text& money = MakeMoneyText(canvas);
+    auto& hud = canvas.AddComponent<Voral::UI::InGameUI>();
+    hud.MoneyText = &money;
+    canvas.AddComponent<Voral::UI::MoneyCounter>();
+    return hud;
+}
+}  // namespace
+
+SandboxScene::Layout SandboxScene::Build(const SandboxDef& def) {
+    // What a stage start does before its ships may move.
+    Voral::Core::MovementSystem::GlobalLock = false;
+    Voral::Core::MovementSystem::AreaSize = def.AreaSize;
+    Voral::Units::Unit::MaxAreaSize = def.AreaSize;
+
+    Layout layout;
+    Voral::Core::Ship& player = MakePlayer(def);
+    layout.player = &player;
+    auto& restart = GameObject::Create("Restart").AddComponent<Voral::World::LostShipRestart>();
+    restart.delaySeconds = def.RestartSeconds;
+    restart.Watch(player);
+
+    Placer placer(def.LayoutSeed);
+    layout.looseRafts = PlaceMany(placer, def.LooseRafts, kSmallSpacing,
+                                  [&](Vector3 at) -> GameObject& { return MakeLooseRaft(def, at); });
+    if (KnownTemplate(def.SwimmerUnit, "swimmerUnit")) {
+        layout.swimmers = PlaceMany(placer, def.Swimmers, kSmallSpacing, [&](Vector3 at) -> GameObject& {
+            return GameObject::Instantiate(def.SwimmerUnit, at);
+        });
+    }
+    layout.chests = PlaceMany(placer, def.Chests, kSmallSpacing, [&](Vector3 at) -> GameObject& {
+        GameObject& chest = GameObject::Instantiate("World/Chest", at);
+        if (auto* money = chest.GetComponent<Voral::World::MoneyDebris>()) {
+            money->count = def.ChestMoney;
+        }
+        Paint(chest, kChestColor);
+        return chest;
+    });
+    layout.barrels = PlaceMany(placer, def.Barrels, kSmallSpacing, [&](Vector3 at) -> GameObject& {
+        GameObject& barrel = GameObject::Instantiate("World/ExplosiveBarrel", at);
+        Paint(barrel, kBarrelColor);
+        return barrel;
+    });
+    const bool enemyCrew = KnownTemplate(def.EnemyCrewUnit, "enemyCrewUnit");
+    for (int i = 0; i < def.Enemies.Count; ++i) {
+        layout.enemies.emplace_back(&MakeEnemy(def, placer.Place(def.Enemies, kShipSpacing), enemyCrew));
+    }
+
+    GameObject::Create("ExplosivePool").AddComponent<Voral::World::ExplosivePool>();
+    layout.camera = &MakeCamera(def, player.GetGameObject());
+    Voral::UI::JoystickArea* joystick = nullptr;
+    layout.hud = &MakeHud(joystick);
+    layout.joystick = joystick;
+    return layout;
+}
+
+}  // namespace Tilefleet::Content
