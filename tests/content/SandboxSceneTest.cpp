@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/vessels/VesselDef.h"
 #include "engine/input/InputInjector.h"
 #include "engine/json/JsonValue.h"
 #include "engine/log/LogCapture.h"
@@ -31,6 +32,7 @@ namespace {
 
 class Sandbox : public Tests::SandboxWorld {
 protected:
+    static std::size_t VesselCrew() { return Tilefleet::Content::VesselDef::Find("Enemy")->Crew.size(); }
     static float Distance(const Engine::Ref<GameObject>& object) {
         return glm::length(object->GetTransform().Position());
     }
@@ -79,7 +81,8 @@ TEST_F(Sandbox, PlacesWhatTheDataCountsInItsRingsClearOfThePlayersShip) {
         EXPECT_GT(glm::length(at), SandboxDef::kPlayerClearance);
     }
     EXPECT_EQ(layout.chests[0]->GetComponent<Voral::World::MoneyDebris>()->count, 70);
-    EXPECT_EQ(layout.enemies[0]->GetSystem<Voral::Units::UnitSystem>().Units.size(), 3u);
+    // The sea's crew boards on top of the vessel's own.
+    EXPECT_EQ(layout.enemies[0]->GetSystem<Voral::Units::UnitSystem>().Units.size(), 3u + VesselCrew());
     EXPECT_EQ(layout.player->GetComponent<Voral::World::ShipPaint>()->RailColor(), def.PlayerRails);
     EXPECT_FALSE(Voral::Core::MovementSystem::GlobalLock);
     EXPECT_EQ(Voral::Core::MovementSystem::AreaSize, def.AreaSize);
@@ -152,7 +155,7 @@ TEST_F(Sandbox, AnUnknownTemplateIsNamedAndItsThingsLeftOut) {
     EXPECT_TRUE(
         log.Contains("sandbox.json: enemyCrewUnit names no template 'Units/Ghost'", Engine::LogKind::Error));
     ASSERT_EQ(layout.enemies.size(), 1u);
-    EXPECT_TRUE(layout.enemies[0]->GetSystem<Voral::Units::UnitSystem>().Units.empty());
+    EXPECT_EQ(layout.enemies[0]->GetSystem<Voral::Units::UnitSystem>().Units.size(), VesselCrew());
 }
 
 struct BadSandbox {
