@@ -59,7 +59,7 @@ void BuildInfantry(GameObject& root, const UnitDef& def) {
     auto& hats = root.AddComponent<Voral::Units::HatCosmetic>();
     for (std::size_t i = 0; i < def.Hats.size(); ++i) {
         GameObject& hat =
-            AddModel(root, def.Hats[i], def.Hats[i], Vector3(0.0f, 1.1f, 0.0f), Vector3(0.3f, 0.2f, 0.3f));
+            AddModel(root, def.Hats[i], def.Hats[i], Vector3(0.0f, 1.55f, 0.0f), Vector3(0.3f, 0.2f, 0.3f));
         // The first hat is the one always worn; the others wait to be chosen.
         hat.SetActive(i == 0);
         hats.hats.emplace_back(&hat);

@@ -20,7 +20,6 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* kFigureMesh = "Unit";
 constexpr float kOpaqueAlpha = 0.999f;
 
 Color MaterialColor(const Renderer& renderer) {
@@ -119,9 +118,12 @@ void DrawList::AddMesh(const Renderer& renderer, const std::string& meshName) {
     const std::string& mesh = MeshLibrary::Shared().Resolve(meshName);
     const Matrix4 model = renderer.GetTransform().LocalToWorldMatrix();
     const Color color = MaterialColor(renderer);
-    if (mesh == kFigureMesh) {
+    if (MeshLibrary::IsFigure(mesh)) {
         AddFigure(renderer, model, color);
         return;
+    }
+    if (MeshLibrary::Shared().Get(mesh).indices.empty()) {
+        return;  // a mesh that shows nothing, such as the bare head's "NoHat"
     }
     BatchFor(mesh, color.a < kOpaqueAlpha).push_back({model, color});
 }

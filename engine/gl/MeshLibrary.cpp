@@ -175,6 +175,40 @@ MeshData Plane() {
     return mesh.Finish();
 }
 
+// Hats sit on the figure's head; the turret is a squat drum with a gun housing on top.
+MeshData Cap() {
+    MeshBuilder mesh;
+    mesh.Prism(0.15f, 0.0f, 0.1f, 10, kFull, true);
+    mesh.Box({0.0f, 0.01f, 0.14f}, {0.22f, 0.02f, 0.14f}, Vector3(0.85f));
+    return mesh.Finish();
+}
+
+MeshData Helmet() {
+    MeshBuilder mesh;
+    mesh.Sphere(0.17f, 10, 6, kFull);
+    return mesh.Finish();
+}
+
+MeshData Bandana() {
+    MeshBuilder mesh;
+    mesh.Prism(0.145f, 0.0f, 0.06f, 10, kFull, false);
+    mesh.Box({0.0f, 0.0f, -0.17f}, {0.06f, 0.12f, 0.04f}, Vector3(0.9f));
+    return mesh.Finish();
+}
+
+MeshData TurretBase() {
+    MeshBuilder mesh;
+    mesh.Prism(0.4f, -0.25f, 0.25f, 12, kFull, true);
+    return mesh.Finish();
+}
+
+MeshData TurretHead() {
+    MeshBuilder mesh;
+    mesh.Box({0.0f, 0.0f, 0.0f}, {0.4f, 0.35f, 0.45f}, kFull);
+    mesh.Box({0.0f, 0.02f, 0.4f}, {0.1f, 0.1f, 0.5f}, Vector3(0.4f));
+    return mesh.Finish();
+}
+
 // The figure standing still, in one piece, for whatever draws a unit as a single mesh.
 MeshData Unit(const std::map<std::string, MeshData, std::less<>>& parts) {
     MeshData merged;
@@ -217,7 +251,21 @@ MeshLibrary::MeshLibrary() {
     _meshes.emplace("Cube", Cube());
     _meshes.emplace("Sphere", Sphere());
     _meshes.emplace("Plane", Plane());
-    _meshes.emplace("Unit", Unit(_meshes));
+    _meshes.emplace("Cap", Cap());
+    _meshes.emplace("Helmet", Helmet());
+    _meshes.emplace("Bandana", Bandana());
+    _meshes.emplace("NoHat", MeshData{});
+    _meshes.emplace("TurretBase", TurretBase());
+    _meshes.emplace("TurretHead", TurretHead());
+    MeshData figure = Unit(_meshes);
+    for (const char* name : {"Soldier", "HeavySoldier"}) {
+        _meshes.emplace(name, figure);
+    }
+    _meshes.emplace(kFigure, std::move(figure));
+}
+
+bool MeshLibrary::IsFigure(std::string_view name) {
+    return name == kFigure || name == "Soldier" || name == "HeavySoldier";
 }
 
 bool MeshLibrary::Has(std::string_view name) const {
