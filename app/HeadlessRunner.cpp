@@ -63,8 +63,9 @@ int HeadlessRunner::Run() {
     if (json) {
         std::printf("%s\n", report.Json(run).c_str());
     }
-    std::fprintf(stderr, "headless: %lld frames, %.1f simulated seconds in %.2f s (scene '%s')\n",
-                 static_cast<long long>(run.frames), run.simSeconds, wall, run.scene.c_str());
+    std::fprintf(stderr, "headless: %lld frames, %.1f simulated seconds in %.2f s (scene '%s'%s)\n",
+                 static_cast<long long>(run.frames), run.simSeconds, wall, run.scene.c_str(),
+                 _options.autopilot ? ", autopilot" : "");
     Engine::Storage::Close();
     return 0;
 }
