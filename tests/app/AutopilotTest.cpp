@@ -15,7 +15,7 @@ namespace {
 
 class AutopilotAtSea : public Tests::Fleet {
 protected:
-    // The game's own player vessel: three crew on one tile of four places, no battle systems yet.
+    // The game's own player vessel: three crew on one tile of four places.
     static Core::Ship& PlayerVessel() {
         return *GameObject::Instantiate("Vessels/Player").GetComponent<Core::Ship>();
     }
@@ -92,12 +92,9 @@ TEST_F(AutopilotAtSea, KeepsClearOfAStrongerEnemyAndOfTheRaftsBesideIt) {
 }
 
 TEST_F(AutopilotAtSea, AShipThatCannotStartBattlesLeavesEvenAWeakEnemyAloneForTheRafts) {
-    PlayerVessel();
-    auto& enemy =
-        *GameObject::Instantiate("Vessels/Enemy", Vector3(3.0f, 0.0f, 0.0f)).GetComponent<Core::Ship>();
+    Fighter("Player", Vector3(0.0f), false, 40.0f, 7.0f);
+    Fighter("Weak", Vector3(3.0f, 0.0f, 0.0f), false, 5.0f, 1.0f);
     Core::Raft& raft = LooseRaft(Vector3(-8.0f, 0.0f, 0.0f));
-    Frames(1);
-    MakeInfantry(5.0f, 1.0f, enemy.WorldPosition()).TryConnectTo(Crew(enemy), *enemy.Rafts.front(), false);
     Frames(Autopilot::kFramesBetweenScans);
 
     EXPECT_EQ(pilot.CurrentGoal(), Goal::Raft);
