@@ -164,7 +164,7 @@ void Autopilot::Visit(Engine::GameObject& object) {
 void Autopilot::Choose() {
     const Ship& ship = *_helm;
     const Engine::Vector3 from = Flat(ship.WorldPosition());
-    const Engine::ObjectId previous = _target.Id();
+    _loyalTo = _target.Id();
     _goal = Goal::None;
     _target.Reset();
     _bestCost = std::numeric_limits<float>::infinity();
@@ -185,7 +185,7 @@ void Autopilot::Choose() {
         }
     }
 
-    if (_target && _target.Id() != previous) {
+    if (_target && _target.Id() != _loyalTo) {
         _closest = _bestCost / (_goal == Goal::Enemy ? kRamPreference : 1.0f);
         _headwayDeadline = Engine::Time::Elapsed() + kPatienceSeconds;
     }
@@ -214,7 +214,7 @@ void Autopilot::Consider(Engine::Component& candidate, Goal goal, float cost) {
     if (IsIgnored(candidate.Id()) || !InPlayArea(at) || InDanger(Flat(at))) {
         return;
     }
-    if (candidate.Id() == _target.Id()) {
+    if (candidate.Id() == _loyalTo) {
         cost *= kLoyalty;
     }
     if (cost < _bestCost) {

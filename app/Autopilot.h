@@ -96,6 +96,8 @@ private:
 
     Goal _goal = Goal::None;
     Engine::Ref<Engine::Component> _target;
+    // The target before the scan now choosing.
+    Engine::ObjectId _loyalTo;
     float _bestCost = 0.0f;
     float _closest = 0.0f;
     double _headwayDeadline = 0.0;

@@ -114,6 +114,23 @@ TEST_F(AutopilotAtSea, ATargetItMakesNoHeadwayTowardsIsLeftForAnother) {
     EXPECT_EQ(pilot.Target(), &far);
 }
 
+TEST_F(AutopilotAtSea, KeepsItsTargetWhenAnotherComesOnlyALittleNearer) {
+    Core::Ship& player = PlayerVessel();
+    Core::Raft& first = LooseRaft(Vector3(6.0f, 0.0f, 0.0f));
+    Core::Raft& second = LooseRaft(Vector3(-6.3f, 0.0f, 0.0f));
+    Frames(Autopilot::kFramesBetweenScans);
+    player.GetSystem<Core::MovementSystem>().SetSpeed(0.0f);
+    ASSERT_EQ(pilot.Target(), &first);
+
+    second.GetTransform().SetPosition(Vector3(-5.2f, 0.0f, 0.0f));
+    Frames(Autopilot::kFramesBetweenScans);
+    EXPECT_EQ(pilot.Target(), &first);
+
+    second.GetTransform().SetPosition(Vector3(-3.0f, 0.0f, 0.0f));
+    Frames(Autopilot::kFramesBetweenScans);
+    EXPECT_EQ(pilot.Target(), &second);
+}
+
 struct FightCase {
     float ownHealty, ownDamage, enemyHealty, enemyDamage;
     bool wins;
