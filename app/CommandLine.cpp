@@ -62,7 +62,8 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
     std::string value;
     while (args.Next(name, inlineValue)) {
         const bool takesValue = name == "--seconds" || name == "--frames" || name == "--seed" ||
-                                name == "--data-dir" || name == "--settings" || name == "--screenshot";
+                                name == "--data-dir" || name == "--settings" || name == "--screenshot" ||
+                                name == "--report";
         if (!takesValue && inlineValue) {
             error = "option " + name + " takes no value";
             return false;
@@ -76,6 +77,14 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
             out.version = true;
         } else if (name == "--headless") {
             out.headless = true;
+        } else if (name == "--autopilot") {
+            out.autopilot = true;
+        } else if (name == "--report") {
+            if (value != "json") {
+                error = "--report knows only the format 'json', not '" + value + "'";
+                return false;
+            }
+            out.report = value;
         } else if (name == "--seconds") {
             double seconds = 0.0;
             if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds <= 0.0) {
@@ -119,6 +128,11 @@ std::string CommandLine::Usage() {
     return "Usage: tilefleet [options]\n"
            "\n"
            "  --headless        run without a window, as fast as the machine allows\n"
+           "  --autopilot       let the autopilot sail the player's ship: it gathers loose rafts\n"
+           "                    and swimmers, rams weaker enemies and keeps clear of stronger ones\n"
+           "  --report json     at the end of a headless run print one JSON object with the run's\n"
+           "                    figures to stdout (without it: a progress line every simulated\n"
+           "                    10 s on stderr)\n"
            "  --seconds N       stop after N seconds (headless default: 60 simulated seconds)\n"
            "  --frames N        stop after N frames\n"
            "  --seed S          seed the game's random generator (0 to 4294967295)\n"
@@ -129,6 +143,8 @@ std::string CommandLine::Usage() {
            "                    write the last frame to F as a PNG (default: 2 seconds)\n"
            "  --version         print the version and exit\n"
            "  --help            print this help and exit\n"
+           "\n"
+           "Without a display the game runs 60 s of headless autopilot.\n"
            "\n"
            "Exit status: 0 when the run ends normally, 1 when a screenshot cannot be made, 2 for a bad\n"
            "option or unreadable settings.\n";

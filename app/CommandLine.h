@@ -14,6 +14,10 @@ public:
         bool help = false;
         bool version = false;
         bool headless = false;
+        // The autopilot steers the player's ship (headless runs).
+        bool autopilot = false;
+        // "json": the run's report goes to stdout at its end; empty: progress lines on stderr.
+        std::string report;
         std::optional<double> seconds;
         std::optional<long> frames;
         std::optional<std::uint32_t> seed;

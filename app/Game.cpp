@@ -66,7 +66,9 @@ int Game::Main(int argc, char** argv) {
         } else {
             std::fputs("tilefleet: running headless instead\n", stderr);
         }
+        // Nobody is there to steer: the game plays itself, and says how it goes.
         options.headless = true;
+        options.autopilot = true;
     }
     return HeadlessRunner(options).Run();
 }

@@ -3,7 +3,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "app/Autopilot.h"
+#include "app/RunReport.h"
 #include "engine/core/Application.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -30,20 +33,40 @@ int HeadlessRunner::Run() {
         _options.dataDir.empty() ? Engine::Storage::DefaultDataDir() : _options.dataDir;
     Engine::Storage::Open(dataDir);
 
+    std::optional<Autopilot> autopilot;
+    if (_options.autopilot) {
+        // Before the fixed steps of every frame, where the joystick's last direction would be.
+        app.SetInputPoll([&autopilot] { autopilot->Steer(); });
+        autopilot.emplace();
+    }
+    RunReport report;
+    const bool json = _options.report == "json";
+
     Engine::SceneManager& scenes = app.Scenes();
     scenes.SetBuildList(Engine::Settings::Current().GetStringList("scenes"));
     scenes.LoadSceneNow(0);
 
     const long frames = FrameBudget();
+    double nextProgress = kProgressSeconds;
     for (long frame = 0; frame < frames && !app.QuitRequested(); ++frame) {
         app.Frame(Engine::Application::kHeadlessFrameSeconds);
+        report.Observe();
+        if (!json && Engine::Time::Elapsed() + Engine::Time::kTolerance >= nextProgress) {
+            std::fprintf(stderr, "%s\n", report.ProgressLine(Engine::Time::Elapsed()).c_str());
+            nextProgress += kProgressSeconds;
+        }
     }
-    Engine::Storage::Close();
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::fprintf(stderr, "headless: %lld frames, %.1f simulated seconds in %.2f s (scene '%s')\n",
-                 static_cast<long long>(Engine::Time::FrameCount()), Engine::Time::Elapsed(), wall,
-                 scenes.ActiveScene().Name().c_str());
+    const RunReport::Run run{Engine::Time::FrameCount(), Engine::Time::Elapsed(), wall,
+                             scenes.ActiveScene().Name()};
+    if (json) {
+        std::printf("%s\n", report.Json(run).c_str());
+    }
+    std::fprintf(stderr, "headless: %lld frames, %.1f simulated seconds in %.2f s (scene '%s'%s)\n",
+                 static_cast<long long>(run.frames), run.simSeconds, wall, run.scene.c_str(),
+                 _options.autopilot ? ", autopilot" : "");
+    Engine::Storage::Close();
     return 0;
 }
 

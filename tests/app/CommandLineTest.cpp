@@ -31,19 +31,22 @@ TEST_P(CommandLineParse, AcceptsGoodArgumentsAndNamesTheBadOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineParse,
-    testing::Values(ParseCase{{"--headless", "--seconds", "2.5", "--seed", "7"}, true, ""},
-                    ParseCase{{"--frames=10", "--data-dir=/tmp/x", "--settings", "s.json"}, true, ""},
-                    ParseCase{{"--version"}, true, ""},
-                    ParseCase{{"--bogus"}, false, "unknown option '--bogus'"},
-                    ParseCase{{"--seconds"}, false, "--seconds needs a value"},
-                    ParseCase{{"--seconds", "-1"}, false, "above 0"},
-                    ParseCase{{"--seconds", "inf"}, false, "above 0"},
-                    ParseCase{{"--frames", "1.5"}, false, "whole number"},
-                    ParseCase{{"--seed", "4294967296"}, false, "4294967295"},
-                    ParseCase{{"--headless=yes"}, false, "takes no value"},
-                    ParseCase{{"--screenshot", "shot.png", "--seconds", "2"}, true, ""},
-                    ParseCase{{"--screenshot"}, false, "--screenshot needs a value"},
-                    ParseCase{{"--screenshot="}, false, "--screenshot needs a file name"}));
+    testing::Values(
+        ParseCase{{"--headless", "--seconds", "2.5", "--seed", "7"}, true, ""},
+        ParseCase{{"--frames=10", "--data-dir=/tmp/x", "--settings", "s.json"}, true, ""},
+        ParseCase{{"--version"}, true, ""}, ParseCase{{"--bogus"}, false, "unknown option '--bogus'"},
+        ParseCase{{"--seconds"}, false, "--seconds needs a value"},
+        ParseCase{{"--seconds", "-1"}, false, "above 0"}, ParseCase{{"--seconds", "inf"}, false, "above 0"},
+        ParseCase{{"--frames", "1.5"}, false, "whole number"},
+        ParseCase{{"--seed", "4294967296"}, false, "4294967295"},
+        ParseCase{{"--headless=yes"}, false, "takes no value"},
+        ParseCase{{"--screenshot", "shot.png", "--seconds", "2"}, true, ""},
+        ParseCase{{"--screenshot"}, false, "--screenshot needs a value"},
+        ParseCase{{"--screenshot="}, false, "--screenshot needs a file name"},
+        ParseCase{{"--headless", "--autopilot", "--report", "json"}, true, ""},
+        ParseCase{{"--report=json"}, true, ""}, ParseCase{{"--report"}, false, "--report needs a value"},
+        ParseCase{{"--report", "JSON"}, false, "only the format 'json', not 'JSON'"},
+        ParseCase{{"--autopilot=on"}, false, "takes no value"}));
 
 TEST(CommandLineParse, FillsTheOptions) {
     CommandLine::Options options;
@@ -55,6 +58,11 @@ TEST(CommandLineParse, FillsTheOptions) {
     EXPECT_EQ(*options.seed, 7u);
     EXPECT_EQ(options.dataDir, "d");
     EXPECT_FALSE(options.frames);
+    EXPECT_FALSE(options.autopilot);
+    EXPECT_EQ(options.report, "");
+    ASSERT_TRUE(CommandLine::Parse({"--autopilot", "--report", "json"}, options, error));
+    EXPECT_TRUE(options.autopilot);
+    EXPECT_EQ(options.report, "json");
 }
 
 // The real program, run as a user would.
@@ -121,6 +129,14 @@ TEST_F(Program, WithoutADisplayItSaysSoAndRunsHeadless) {
     const ProgramRun run = RunGame("--frames 5 " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, testing::HasSubstr("no display found"));
+}
+
+TEST_F(Program, WithoutADisplayTheAutopilotPlaysAndSaysHowItGoes) {
+    const ProgramRun run = RunGame("--seconds 10 " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("progress:   10.0 s simulated"));
+    EXPECT_THAT(run.output, testing::HasSubstr("10.0 simulated seconds"));
+    EXPECT_THAT(run.output, testing::HasSubstr(", autopilot)"));
 }
 
 TEST_F(Program, AScreenshotRunNeedsNoDisplayAndWritesTheLastFrameAsAPng) {

@@ -1,0 +1,304 @@
+#include "app/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "game/battle/BattleSystem.h"
+#include "game/core/IAgressorLogic.h"
+#include "game/core/IBattleStats.h"
+#include "game/core/MovementSystem.h"
+#include "game/core/Raft.h"
+#include "game/core/Ship.h"
+#include "game/units/Unit.h"
+
+namespace Tilefleet {
+
+namespace {
+
+using Voral::Core::MovementSystem;
+using Voral::Core::Ship;
+
+constexpr std::size_t kIgnoredCapacity = 32;
+// The current target keeps its place unless another is this much cheaper, so that two targets
+// about as near as each other do not make the ship weave between them.
+constexpr float kLoyalty = 0.8f;
+// How hard a stronger enemy pushes at its nearest, against the target's pull of 1, and how much
+// of that push turns sideways, so that a target behind the enemy is reached round it.
+constexpr float kPushStrength = 2.0f;
+constexpr float kSidestep = 0.5f;
+
+// One pass over the ship's systems, where HasSystem and GetSystem would make two.
+template <class T>
+T* SystemOf(const Ship& ship) {
+    for (Voral::Core::IShipSystem* system : ship.Systems()) {
+        if (T* found = dynamic_cast<T*>(system)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Engine::Vector3 Flat(Engine::Vector3 v) {
+    return {v.x, 0.0f, v.z};
+}
+
+// A square deck of n tiles, two units a side each, is 2 x sqrt(n) wide.
+float HalfWidth(const Ship& ship) {
+    return std::sqrt(static_cast<float>(std::max<std::size_t>(ship.Rafts.size(), 1)));
+}
+
+}  // namespace
+
+Autopilot::Autopilot() {
+    _ignored.reserve(kIgnoredCapacity);
+}
+
+bool Autopilot::Outfights(float ownHealty, float ownDamage, float enemyHealty, float enemyDamage) {
+    if (ownHealty <= 0.0f || ownDamage <= 0.0f) {
+        return false;
+    }
+    // Seconds to sink the enemy: enemyHealty / (0.2 ownDamage); to be sunk: ownHealty / (0.2 max).
+    return enemyHealty * std::max(ownDamage, enemyDamage) < ownHealty * ownDamage;
+}
+
+void Autopilot::Steer() {
+    Ship* ship = _player.Get();
+    if (ship == nullptr) {
+        _goal = Goal::None;
+        _target.Reset();
+        return;
+    }
+    if (_helm.Get() != ship) {
+        TakeHelm(*ship);
+    }
+    if (_movement == nullptr || !ship->isEnable) {
+        return;
+    }
+    if (--_framesUntilScan <= 0 || (_goal != Goal::None && !TargetStillWanted())) {
+        Scan();
+        _framesUntilScan = kFramesBetweenScans;
+    }
+
+    const Engine::Vector3 from = Flat(ship->WorldPosition());
+    Engine::Vector3 direction(0.0f);
+    if (Engine::Component* target = _target.Get()) {
+        const Engine::Vector3 to = Flat(target->GetTransform().Position()) - from;
+        const float distance = glm::length(to);
+        if (distance > 1e-3f) {
+            direction = to / distance;
+        }
+        WatchHeadway(distance);
+    }
+    direction += Avoidance(from);
+    const float length = glm::length(direction);
+    _direction = length > 1.0f ? direction / length : direction;
+    _movement->SetDirection(_direction);
+}
+
+void Autopilot::TakeHelm(Ship& ship) {
+    _helm = &ship;
+    _movement = SystemOf<MovementSystem>(ship);
+    _stats = SystemOf<Voral::Core::IBattleStats>(ship);
+    _canRam = SystemOf<Voral::Battle::BattleSystem>(ship) != nullptr &&
+              SystemOf<Voral::Core::IAgressorLogic>(ship) != nullptr;
+    _goal = Goal::None;
+    _target.Reset();
+    _ignored.clear();
+    _framesUntilScan = 0;
+}
+
+void Autopilot::Scan() {
+    _rafts.clear();
+    _swimmers.clear();
+    _ships.clear();
+    _threats.clear();
+    Engine::SceneManager& scenes = Engine::SceneManager::Current();
+    for (const Engine::Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()}) {
+        for (int i = 0; i < scene->RootCount(); ++i) {
+            Visit(scene->GetRoot(i));
+        }
+    }
+    Choose();
+}
+
+// Ships, loose rafts and units are leaves of the walk: what sits below a ship is aboard, and below
+// a raft or a unit are only its parts.
+void Autopilot::Visit(Engine::GameObject& object) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    bool leaf = false;
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        Engine::Component& component = object.GetComponentAt(i);
+        if (auto* ship = dynamic_cast<Ship*>(&component)) {
+            _ships.push_back(ship);
+            return;
+        }
+        if (auto* raft = dynamic_cast<Voral::Core::Raft*>(&component)) {
+            if (!raft->IsInit()) {
+                _rafts.push_back(raft);
+            }
+            leaf = true;
+        } else if (auto* unit = dynamic_cast<Voral::Units::Unit*>(&component)) {
+            const Engine::Collider* volume = unit->ContactVolume();
+            if (!unit->IsInit() && !unit->IsStatic() && volume != nullptr && volume->Enabled()) {
+                _swimmers.push_back(unit);
+            }
+            leaf = true;
+        }
+    }
+    if (leaf) {
+        return;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        Visit(object.GetChild(i));
+    }
+}
+
+void Autopilot::Choose() {
+    const Ship& ship = *_helm;
+    const Engine::Vector3 from = Flat(ship.WorldPosition());
+    _loyalTo = _target.Id();
+    _goal = Goal::None;
+    _target.Reset();
+    _bestCost = std::numeric_limits<float>::infinity();
+
+    // Enemies first: the stronger ones mark the water the other targets must not lie in.
+    for (Ship* other : _ships) {
+        if (other != &ship) {
+            ConsiderEnemy(*other);
+        }
+    }
+    for (Voral::Core::Raft* raft : _rafts) {
+        Consider(*raft, Goal::Raft, glm::length(Flat(raft->WorldPosition()) - from));
+    }
+    Voral::Core::Raft* room = nullptr;
+    if (ship.HasPlace(1, room)) {
+        for (Voral::Units::Unit* swimmer : _swimmers) {
+            Consider(*swimmer, Goal::Swimmer, glm::length(Flat(swimmer->WorldPosition()) - from));
+        }
+    }
+
+    if (_target && _target.Id() != _loyalTo) {
+        _closest = _bestCost / (_goal == Goal::Enemy ? kRamPreference : 1.0f);
+        _headwayDeadline = Engine::Time::Elapsed() + kPatienceSeconds;
+    }
+}
+
+void Autopilot::ConsiderEnemy(Ship& enemy) {
+    const Voral::Core::IBattleStats* stats = SystemOf<Voral::Core::IBattleStats>(enemy);
+    if (!enemy.isEnable || stats == nullptr || !stats->IsAlive()) {
+        return;
+    }
+    const float ownHealty = _stats != nullptr ? _stats->Healty() : 0.0f;
+    const float ownDamage = _stats != nullptr ? _stats->Damage() : 0.0f;
+    const Engine::Vector3 at = Flat(enemy.WorldPosition());
+    if (!Outfights(ownHealty, ownDamage, stats->Healty(), stats->Damage())) {
+        _threats.push_back({at, kClearance + HalfWidth(*_helm) + HalfWidth(enemy)});
+        return;
+    }
+    const Voral::Battle::BattleSystem* battle = SystemOf<Voral::Battle::BattleSystem>(enemy);
+    if (_canRam && battle != nullptr && battle->Enable() && battle->IsAlive()) {
+        Consider(enemy, Goal::Enemy, kRamPreference * glm::length(at - Flat(_helm->WorldPosition())));
+    }
+}
+
+void Autopilot::Consider(Engine::Component& candidate, Goal goal, float cost) {
+    const Engine::Vector3 at = candidate.GetTransform().Position();
+    if (IsIgnored(candidate.Id()) || !InPlayArea(at) || InDanger(Flat(at))) {
+        return;
+    }
+    if (candidate.Id() == _loyalTo) {
+        cost *= kLoyalty;
+    }
+    if (cost < _bestCost) {
+        _bestCost = cost;
+        _goal = goal;
+        _target = &candidate;
+    }
+}
+
+bool Autopilot::TargetStillWanted() const {
+    Engine::Component* target = _target.Get();
+    if (target == nullptr) {
+        return false;
+    }
+    switch (_goal) {
+        case Goal::Raft:
+            return !static_cast<Voral::Core::Raft*>(target)->IsInit();
+        case Goal::Swimmer:
+            return !static_cast<Voral::Units::Unit*>(target)->IsInit();
+        case Goal::Enemy:
+            return static_cast<Ship*>(target)->isEnable;
+        case Goal::None:
+            break;
+    }
+    return false;
+}
+
+bool Autopilot::IsIgnored(Engine::ObjectId id) const {
+    const double now = Engine::Time::Elapsed();
+    return std::any_of(_ignored.begin(), _ignored.end(),
+                       [&](const Ignored& entry) { return entry.id == id && entry.until > now; });
+}
+
+void Autopilot::Ignore(Engine::ObjectId id) {
+    const Ignored entry{id, Engine::Time::Elapsed() + kIgnoreSeconds};
+    if (_ignored.size() < kIgnoredCapacity) {
+        _ignored.push_back(entry);
+        return;
+    }
+    // Full: the entry that runs out first makes room.
+    *std::min_element(_ignored.begin(), _ignored.end(),
+                      [](const Ignored& a, const Ignored& b) { return a.until < b.until; }) = entry;
+}
+
+void Autopilot::WatchHeadway(float distance) {
+    const double now = Engine::Time::Elapsed();
+    // A ship that may not move (a battle, a locked stage) is not failing to make headway.
+    if (MovementSystem::GlobalLock || !_movement->Enable() || distance < _closest - kHeadway) {
+        _closest = std::min(_closest, distance);
+        _headwayDeadline = now + kPatienceSeconds;
+        return;
+    }
+    if (now > _headwayDeadline) {
+        Ignore(_target.Id());
+        _goal = Goal::None;
+        _target.Reset();
+        _framesUntilScan = 0;
+    }
+}
+
+Engine::Vector3 Autopilot::Avoidance(Engine::Vector3 from) const {
+    Engine::Vector3 push(0.0f);
+    for (const Threat& threat : _threats) {
+        const Engine::Vector3 away = from - threat.position;
+        const float distance = glm::length(away);
+        if (distance >= threat.radius) {
+            continue;
+        }
+        const Engine::Vector3 out = distance > 1e-3f ? away / distance : Engine::Vector3(1.0f, 0.0f, 0.0f);
+        const Engine::Vector3 side(-out.z, 0.0f, out.x);
+        push += (out + kSidestep * side) * (kPushStrength * (threat.radius - distance) / threat.radius);
+    }
+    return push;
+}
+
+bool Autopilot::InDanger(Engine::Vector3 point) const {
+    return std::any_of(_threats.begin(), _threats.end(), [&](const Threat& threat) {
+        return glm::length(point - threat.position) < threat.radius;
+    });
+}
+
+bool Autopilot::InPlayArea(Engine::Vector3 point) {
+    const float area = MovementSystem::AreaSize;
+    return area <= 0.0f || (std::abs(point.x) <= area && std::abs(point.z) <= area);
+}
+
+}  // namespace Tilefleet

@@ -1,0 +1,108 @@
+#pragma once
+#include <vector>
+
+#include "app/PlayerShip.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+
+namespace Engine {
+class Component;
+class GameObject;
+}  // namespace Engine
+namespace Voral::Core {
+class IBattleStats;
+class MovementSystem;
+class Raft;
+class Ship;
+}  // namespace Voral::Core
+namespace Voral::Battle {
+class BattleSystem;
+}
+namespace Voral::Units {
+class Unit;
+}
+
+namespace Tilefleet {
+
+// Sails the player's ship without a hand on the stick. It heads for the nearest loose raft (one
+// under no ship) or swimmer (a unit on no ship, when the deck has room), rams enemy ships it
+// would beat in a battle when its ship can start one, and keeps clear of the enemies it would not
+// beat. A target it makes no headway towards for a few seconds is left alone for a while. Call
+// Steer() once a frame before the fixed steps (the application's input poll): it writes the
+// ship's MovementSystem direction, as the joystick does, and looks the scene over every few
+// frames into buffers it keeps, so a steady frame does not allocate.
+class Autopilot {
+public:
+    enum class Goal { None, Raft, Swimmer, Enemy };
+
+    static constexpr int kFramesBetweenScans = 6;
+    // A target closer by less than this in kPatienceSeconds counts as no headway.
+    static constexpr float kHeadway = 0.5f;
+    static constexpr double kPatienceSeconds = 4.0;
+    static constexpr double kIgnoreSeconds = 20.0;
+    // A weaker enemy counts as this much nearer than it is: a won battle is worth a detour.
+    static constexpr float kRamPreference = 0.5f;
+    // Stronger enemies are kept at this distance plus both ships' half widths.
+    static constexpr float kClearance = 8.0f;
+
+    Autopilot();
+
+    void Steer();
+
+    // Whether a ship with the first totals sinks one with the second before it sinks itself: in a
+    // battle the enemy loses 0.2 x own damage a second, the player's ship 0.2 x the larger damage.
+    static bool Outfights(float ownHealty, float ownDamage, float enemyHealty, float enemyDamage);
+
+    Goal CurrentGoal() const { return _goal; }
+    // The raft, unit or ship headed for, or null.
+    Engine::Component* Target() const { return _target.Get(); }
+    Engine::Vector3 Direction() const { return _direction; }
+
+private:
+    struct Threat {
+        Engine::Vector3 position;
+        float radius;
+    };
+    struct Ignored {
+        Engine::ObjectId id;
+        double until;
+    };
+
+    void TakeHelm(Voral::Core::Ship& ship);
+    void Scan();
+    void Visit(Engine::GameObject& object);
+    void Choose();
+    void ConsiderEnemy(Voral::Core::Ship& enemy);
+    void Consider(Engine::Component& candidate, Goal goal, float cost);
+    bool TargetStillWanted() const;
+    bool IsIgnored(Engine::ObjectId id) const;
+    void Ignore(Engine::ObjectId id);
+    void WatchHeadway(float distance);
+    Engine::Vector3 Avoidance(Engine::Vector3 from) const;
+    bool InDanger(Engine::Vector3 point) const;
+    static bool InPlayArea(Engine::Vector3 point);
+
+    PlayerShip _player;
+    Engine::Ref<Voral::Core::Ship> _helm;
+    Voral::Core::MovementSystem* _movement = nullptr;
+    Voral::Core::IBattleStats* _stats = nullptr;
+    bool _canRam = false;
+
+    std::vector<Voral::Core::Raft*> _rafts;
+    std::vector<Voral::Units::Unit*> _swimmers;
+    std::vector<Voral::Core::Ship*> _ships;
+    std::vector<Threat> _threats;
+    std::vector<Ignored> _ignored;
+
+    Goal _goal = Goal::None;
+    Engine::Ref<Engine::Component> _target;
+    // The target before the scan now choosing.
+    Engine::ObjectId _loyalTo;
+    float _bestCost = 0.0f;
+    float _closest = 0.0f;
+    double _headwayDeadline = 0.0;
+    int _framesUntilScan = 0;
+    Engine::Vector3 _direction{0.0f};
+};
+
+}  // namespace Tilefleet

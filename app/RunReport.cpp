@@ -1,0 +1,120 @@
+#include "app/RunReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "game/balance/Money.h"
+#include "game/battle/BattleSystem.h"
+#include "game/core/IBattleStats.h"
+#include "game/core/Ship.h"
+#include "game/units/UnitSystem.h"
+
+namespace Tilefleet {
+
+namespace {
+
+using Voral::Battle::BattleSystem;
+
+bool Holds(const std::vector<BattleSystem*>& list, const BattleSystem* entry) {
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+// Figures to a thousandth, so that a float's last bits do not show as 39.99999904632568.
+double Rounded(double value) {
+    return std::round(value * 1000.0) / 1000.0;
+}
+
+}  // namespace
+
+RunReport::RunReport() : _moneyAtStart(Voral::Currency::Money::SoftCurrency()) {
+    _seen.reserve(BattleSystem::kBattleCapacity);
+}
+
+void RunReport::Observe() {
+    Voral::Core::Ship* ship = _player.Get();
+    const Engine::ObjectId id = ship != nullptr ? ship->Id() : Engine::ObjectId{};
+    if (id != _followedShip) {
+        // A ship that is gone took its running battles down with it.
+        _battles.lost += static_cast<int>(_seen.size());
+        _seen.clear();
+        _followedShip = id;
+        _battleSystem =
+            ship != nullptr && ship->HasSystem<BattleSystem>() ? &ship->GetSystem<BattleSystem>() : nullptr;
+    }
+    if (_battleSystem != nullptr) {
+        Follow(*_battleSystem);
+    }
+}
+
+void RunReport::Follow(const BattleSystem& battles) {
+    for (const BattleSystem* entry : battles.BattleList) {
+        _battles.started += Holds(_seen, entry) ? 0 : 1;
+    }
+    const bool playerAlive = battles.IsAlive();
+    for (const BattleSystem* entry : _seen) {
+        if (Holds(battles.BattleList, entry)) {
+            continue;
+        }
+        if (!playerAlive) {
+            ++_battles.lost;
+            // Exists first: an opponent that is gone may not be asked anything.
+        } else if (!BattleSystem::Exists(entry) || !entry->IsAlive()) {
+            ++_battles.won;
+        }
+    }
+    _seen.assign(battles.BattleList.begin(), battles.BattleList.end());
+}
+
+RunReport::Player RunReport::PlayerNow() {
+    Player now;
+    const Voral::Core::Ship* ship = _player.Get();
+    if (ship == nullptr) {
+        return now;
+    }
+    now.rafts = static_cast<int>(ship->Rafts.size());
+    if (ship->HasSystem<Voral::Units::UnitSystem>()) {
+        now.units = static_cast<int>(ship->GetSystem<Voral::Units::UnitSystem>().Units.size());
+    }
+    if (ship->HasSystem<Voral::Core::IBattleStats>()) {
+        const auto& stats = ship->GetSystem<Voral::Core::IBattleStats>();
+        now.healty = stats.Healty();
+        now.damage = stats.Damage();
+    }
+    return now;
+}
+
+int RunReport::MoneyEarned() const {
+    return Voral::Currency::Money::SoftCurrency() - _moneyAtStart;
+}
+
+std::string RunReport::Json(const Run& run) {
+    const Player player = PlayerNow();
+    nlohmann::ordered_json report;
+    report["frames"] = run.frames;
+    report["simSeconds"] = Rounded(run.simSeconds);
+    report["wallSeconds"] = Rounded(run.wallSeconds);
+    report["scene"] = run.scene;
+    report["player"] = {{"rafts", player.rafts},
+                        {"units", player.units},
+                        {"healty", Rounded(player.healty)},
+                        {"damage", Rounded(player.damage)}};
+    report["battles"] = {{"started", _battles.started}, {"won", _battles.won}, {"lost", _battles.lost}};
+    report["money"] = MoneyEarned();
+    return report.dump();
+}
+
+std::string RunReport::ProgressLine(double simSeconds) {
+    const Player player = PlayerNow();
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "progress: %6.1f s simulated, rafts %d, units %d, healty %.1f, damage %.1f, battles %d "
+                  "started %d won %d lost, money %+d",
+                  simSeconds, player.rafts, player.units, static_cast<double>(player.healty),
+                  static_cast<double>(player.damage), _battles.started, _battles.won, _battles.lost,
+                  MoneyEarned());
+    return line;
+}
+
+}  // namespace Tilefleet

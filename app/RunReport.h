@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/PlayerShip.h"
+#include "engine/core/Ref.h"
+
+namespace Voral::Battle {
+class BattleSystem;
+}
+
+namespace Tilefleet {
+
+// What a run did, for smoke tests, benchmarks and balancing: the player's ship as it is now, and
+// tallies kept while the run goes: battles started, won (the opponent left the battle list dead
+// or gone) and lost (the player's ship dead), and the soft currency earned since the report was
+// made (the stores must be open then).
+class RunReport {
+public:
+    struct Battles {
+        int started = 0;
+        int won = 0;
+        int lost = 0;
+    };
+    // The player's ship, all zero while there is none.
+    struct Player {
+        int rafts = 0;
+        int units = 0;
+        float healty = 0.0f;
+        float damage = 0.0f;
+    };
+    // How the run went on the clock.
+    struct Run {
+        long long frames = 0;
+        double simSeconds = 0.0;
+        double wallSeconds = 0.0;
+        std::string scene;
+    };
+
+    RunReport();
+
+    // Once a frame, after it: notes the battles that started and ended since the last call.
+    void Observe();
+
+    const Battles& BattleTally() const { return _battles; }
+    Player PlayerNow();
+    int MoneyEarned() const;
+
+    // One JSON object on one line, keys in this order: frames, simSeconds, wallSeconds, scene,
+    // player {rafts, units, healty, damage}, battles {started, won, lost}, money.
+    std::string Json(const Run& run);
+    // One line for stderr: simulated time, rafts, units, health, damage, battles, money.
+    std::string ProgressLine(double simSeconds);
+
+private:
+    void Follow(const Voral::Battle::BattleSystem& battles);
+
+    PlayerShip _player;
+    Engine::ObjectId _followedShip;
+    Voral::Battle::BattleSystem* _battleSystem = nullptr;
+    // The battle list as the last call saw it.
+    std::vector<Voral::Battle::BattleSystem*> _seen;
+    Battles _battles;
+    int _moneyAtStart = 0;
+};
+
+}  // namespace Tilefleet

@@ -1,0 +1,75 @@
+#include "tests/app/FleetKit.h"
+
+#include "game/battle/BattleMoveLock.h"
+#include "game/battle/LockableBattleSystem.h"
+#include "game/core/ConnectSystem.h"
+#include "game/core/IBattleEndReciver.h"
+#include "game/core/IBattleStartReciver.h"
+#include "game/core/ICommander.h"
+#include "game/core/MovementSystem.h"
+
+namespace Tests {
+
+namespace {
+
+namespace Battle = Voral::Battle;
+namespace Core = Voral::Core;
+
+// Battles that never drain: the tests decide who dies.
+class IdleCommander : public Core::AbstractShipSystem, public Core::ICommander {
+public:
+    void Operate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& /*list*/) override {}
+    void PreOperate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& /*list*/) override {}
+};
+
+// An enemy has to hear of its battles; it leaves the steering lock to the player's ship.
+class QuietReceiver : public Core::AbstractShipSystem,
+                      public Core::IBattleStartReciver,
+                      public Core::IBattleEndReciver {
+public:
+    void BattleStart(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
+    void BattleEnd(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
+};
+
+const Core::ShipSystemRegistry::Registration<IdleCommander> commander("Tests.App.IdleCommander", "Tests.App");
+const Core::ShipSystemRegistry::Registration<QuietReceiver> receiver("Tests.App.QuietReceiver", "Tests.App");
+
+}  // namespace
+
+Fleet::Fleet() {
+    Core::MovementSystem::GlobalLock = false;
+    Core::MovementSystem::AreaSize = 100.0f;
+    Battle::BattleSystem::ShipsBattleSystem.clear();
+    app.SetInputPoll([this] { pilot.Steer(); });
+}
+
+Core::Ship& Fleet::Fighter(const std::string& name, Engine::Vector3 position, bool aggressor, float healty,
+                           float damage) {
+    std::vector<Core::SavableSystem> systems{
+        Saved<Core::MovementSystem>(), Saved<Core::ConnectSystem>(), Saved<Voral::Units::UnitSystem>(),
+        Saved<Battle::CountStats>(),   Saved<IdleCommander>(),       Saved<Battle::BattleSystem>()};
+    if (aggressor) {
+        systems.push_back(Saved<Battle::BattleMoveLock>());
+        systems.push_back(Saved<Battle::LockableBattleSystem>());
+    } else {
+        systems.push_back(Saved<QuietReceiver>());
+    }
+    Core::Ship& ship = MakeShip(std::move(systems), position, name);
+    MakeRaft(name + "Raft", Engine::Vector3(0.0f), &ship);
+    Frames(1);
+    Voral::Units::Infantry& crew = MakeInfantry(healty, damage, position);
+    crew.TryConnectTo(Crew(ship), *ship.Rafts.front(), false);
+    return ship;
+}
+
+void Fleet::Touch(Core::Ship& player, Core::Ship& enemy) {
+    player.GetSystem<Battle::LockableBattleSystem>().ConnectRaftAction(*player.Rafts.front(),
+                                                                       *enemy.Rafts.front());
+}
+
+float Fleet::Distance(const Core::Ship& a, const Core::Ship& b) {
+    const Engine::Vector3 between = a.WorldPosition() - b.WorldPosition();
+    return glm::length(Engine::Vector3(between.x, 0.0f, between.z));
+}
+
+}  // namespace Tests
