@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/Mathf.h"
+
 #include <cmath>
 #include <ostream>
 #include <set>
@@ -308,6 +310,15 @@ TEST_F(PushUnit, AUnitMovesToAFreePlaceOnTheRaftThreeUnitsAlongTheFlattenedDirec
 
     EXPECT_EQ(TileOf(ship, *unit), ship.Rafts[1].Get());
     EXPECT_TRUE(before->IsEmpty());
+}
+
+TEST_F(PushUnit, OnATurnedShipAUnitIsPushedTheWayTheWorldDirectionPoints) {
+    ship.GetTransform().SetRotation(Engine::Mathf::Euler(0.0f, 90.0f, 0.0f));
+    const Vector3 towardsSecondTile = ship.GetTransform().TransformDirection(Vector3(1.0f, 0.0f, 0.0f));
+
+    Push(towardsSecondTile);
+
+    EXPECT_EQ(TileOf(ship, *unit), ship.Rafts[1].Get());
 }
 
 TEST_F(PushUnit, AUnitStaysWhenTheRaftThereIsFullOrMissingAndNeverLeavesTheDeck) {
