@@ -131,6 +131,21 @@ TEST_F(AutopilotAtSea, KeepsItsTargetWhenAnotherComesOnlyALittleNearer) {
     EXPECT_EQ(pilot.Target(), &second);
 }
 
+TEST_F(AutopilotAtSea, TakesTheHelmOfTheNextPlayersShipAsSoonAsItIsThere) {
+    Core::Ship& lost = PlayerVessel();
+    LooseRaft(Vector3(6.0f, 0.0f, 0.0f));
+    Frames(Autopilot::kFramesBetweenScans);
+
+    // As a reloaded scene does: the old ship goes at the end of the frame the new one comes in.
+    Engine::Object::Destroy(&lost.GetGameObject());
+    Core::Ship& next = PlayerVessel();
+    Core::Raft& raft = LooseRaft(Vector3(0.0f, 0.0f, -4.0f));
+    Frames(2);
+
+    EXPECT_EQ(pilot.Target(), &raft);
+    EXPECT_NEAR(next.GetSystem<Core::MovementSystem>().Direction().z, -1.0f, 1e-3f);
+}
+
 struct FightCase {
     float ownHealty, ownDamage, enemyHealty, enemyDamage;
     bool wins;
