@@ -3,10 +3,8 @@
 #include "game/battle/BattleMoveLock.h"
 #include "game/battle/LockableBattleSystem.h"
 #include "game/core/ConnectSystem.h"
-#include "game/core/IBattleEndReciver.h"
-#include "game/core/IBattleStartReciver.h"
-#include "game/core/ICommander.h"
 #include "game/core/MovementSystem.h"
+#include "tests/battle/BattleKit.h"
 
 namespace Tests {
 
@@ -14,25 +12,6 @@ namespace {
 
 namespace Battle = Voral::Battle;
 namespace Core = Voral::Core;
-
-// Battles that never drain: the tests decide who dies.
-class IdleCommander : public Core::AbstractShipSystem, public Core::ICommander {
-public:
-    void Operate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& /*list*/) override {}
-    void PreOperate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& /*list*/) override {}
-};
-
-// An enemy has to hear of its battles; it leaves the steering lock to the player's ship.
-class QuietReceiver : public Core::AbstractShipSystem,
-                      public Core::IBattleStartReciver,
-                      public Core::IBattleEndReciver {
-public:
-    void BattleStart(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
-    void BattleEnd(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
-};
-
-const Core::ShipSystemRegistry::Registration<IdleCommander> commander("Tests.App.IdleCommander", "Tests.App");
-const Core::ShipSystemRegistry::Registration<QuietReceiver> receiver("Tests.App.QuietReceiver", "Tests.App");
 
 }  // namespace
 
@@ -46,13 +25,13 @@ Fleet::Fleet() {
 Core::Ship& Fleet::Fighter(const std::string& name, Engine::Vector3 position, bool aggressor, float healty,
                            float damage) {
     std::vector<Core::SavableSystem> systems{
-        Saved<Core::MovementSystem>(), Saved<Core::ConnectSystem>(), Saved<Voral::Units::UnitSystem>(),
-        Saved<Battle::CountStats>(),   Saved<IdleCommander>(),       Saved<Battle::BattleSystem>()};
+        Saved<Core::MovementSystem>(), Saved<Core::ConnectSystem>(),  Saved<Voral::Units::UnitSystem>(),
+        Saved<Battle::CountStats>(),   Saved<Tests::IdleCommander>(), Saved<Battle::BattleSystem>()};
     if (aggressor) {
         systems.push_back(Saved<Battle::BattleMoveLock>());
         systems.push_back(Saved<Battle::LockableBattleSystem>());
     } else {
-        systems.push_back(Saved<QuietReceiver>());
+        systems.push_back(Saved<Tests::QuietReceiver>());
     }
     Core::Ship& ship = MakeShip(std::move(systems), position, name);
     MakeRaft(name + "Raft", Engine::Vector3(0.0f), &ship);

@@ -23,6 +23,7 @@
 #include "game/core/MovementSystem.h"
 #include "game/units/UnitSystem.h"
 #include "game/world/ExplosivePool.h"
+#include "tests/battle/BattleKit.h"
 #include "tests/core/ShipKit.h"
 
 namespace Battle = Voral::Battle;
@@ -33,40 +34,9 @@ using Tests::Saved;
 
 namespace {
 
-// Health that a test switches off by hand.
-class AliveProbe : public Core::AbstractShipSystem, public Core::IBattleStats {
-public:
-    float Healty() const override { return alive ? 1.0f : 0.0f; }
-    void SetHealty(float /*healty*/) override {}
-    float Damage() const override { return 0.0f; }
-    void SetDamage(float /*damage*/) override {}
-    bool IsAlive() const override { return alive; }
-    bool alive = true;
-};
-
-class QuietCommander : public Core::AbstractShipSystem, public Core::ICommander {
-public:
-    void Operate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& /*list*/) override {}
-    void PreOperate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& /*list*/) override {}
-};
-
-// Battle starts and ends need someone to tell on every ship.
-class QuietReceiver : public Core::AbstractShipSystem,
-                      public Core::IBattleStartReciver,
-                      public Core::IBattleEndReciver {
-public:
-    void BattleStart(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
-    void BattleEnd(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
-};
-
 // Marks the ship that starts battles, so that its opponents mirror them.
 class AggressorMark : public Core::AbstractShipSystem, public Core::IAgressorLogic {};
 
-const Core::ShipSystemRegistry::Registration<AliveProbe> alive("Tests.Feedback.AliveProbe", "Tests.Feedback");
-const Core::ShipSystemRegistry::Registration<QuietCommander> quiet("Tests.Feedback.QuietCommander",
-                                                                   "Tests.Feedback");
-const Core::ShipSystemRegistry::Registration<QuietReceiver> receiver("Tests.Feedback.QuietReceiver",
-                                                                     "Tests.Feedback");
 const Core::ShipSystemRegistry::Registration<AggressorMark> mark("Tests.Feedback.AggressorMark",
                                                                  "Tests.Feedback");
 
@@ -85,8 +55,8 @@ protected:
     Core::Ship& Fighter(const std::string& name, Vector3 position, int rafts, Core::SavableSystem stats,
                         std::vector<Core::SavableSystem> extra = {}) {
         std::vector<Core::SavableSystem> systems{Saved<Voral::Units::UnitSystem>(), std::move(stats),
-                                                 Saved<QuietCommander>(), Saved<Battle::BattleSystem>(),
-                                                 Saved<QuietReceiver>()};
+                                                 Saved<Tests::IdleCommander>(), Saved<Battle::BattleSystem>(),
+                                                 Saved<Tests::QuietReceiver>()};
         systems.insert(systems.end(), extra.begin(), extra.end());
         Core::Ship& ship = MakeShip(std::move(systems), position, name);
         for (int i = 0; i < rafts; ++i) {
@@ -125,10 +95,10 @@ protected:
 };
 
 TEST_F(BattleExplosions, BlastsGoOffOverOwnRaftsFromTheFirstSecondsOfTheFirstBattleOnward) {
-    Core::Ship& player = Fighter("Player", Vector3(0.0f), 2, Saved<AliveProbe>(),
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), 2, Saved<Tests::AliveStats>(),
                                  {Saved<AggressorMark>(), Saved<Battle::BattleExplosions>()});
-    Core::Ship& first = Fighter("First", Vector3(20.0f, 0.0f, 0.0f), 1, Saved<AliveProbe>());
-    Core::Ship& second = Fighter("Second", Vector3(-20.0f, 0.0f, 0.0f), 1, Saved<AliveProbe>());
+    Core::Ship& first = Fighter("First", Vector3(20.0f, 0.0f, 0.0f), 1, Saved<Tests::AliveStats>());
+    Core::Ship& second = Fighter("Second", Vector3(-20.0f, 0.0f, 0.0f), 1, Saved<Tests::AliveStats>());
     Frames(1);
     const double start = Engine::Time::Elapsed();
 
@@ -165,10 +135,10 @@ TEST_F(BattleExplosions, BlastsGoOffOverOwnRaftsFromTheFirstSecondsOfTheFirstBat
 }
 
 TEST_F(BattleExplosions, BlastsLastUntilTheLastBattleEndsAndWaitAgainOnTheNextStart) {
-    Core::Ship& player = Fighter("Player", Vector3(0.0f), 1, Saved<AliveProbe>(),
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), 1, Saved<Tests::AliveStats>(),
                                  {Saved<AggressorMark>(), Saved<Battle::BattleExplosions>()});
-    Core::Ship& first = Fighter("First", Vector3(20.0f, 0.0f, 0.0f), 1, Saved<AliveProbe>());
-    Core::Ship& second = Fighter("Second", Vector3(-20.0f, 0.0f, 0.0f), 1, Saved<AliveProbe>());
+    Core::Ship& first = Fighter("First", Vector3(20.0f, 0.0f, 0.0f), 1, Saved<Tests::AliveStats>());
+    Core::Ship& second = Fighter("Second", Vector3(-20.0f, 0.0f, 0.0f), 1, Saved<Tests::AliveStats>());
     Frames(1);
     auto& explosions = player.GetSystem<Battle::BattleExplosions>();
     Side(player).StartBattle(Side(first));
@@ -190,9 +160,9 @@ TEST_F(BattleExplosions, BlastsLastUntilTheLastBattleEndsAndWaitAgainOnTheNextSt
 
 TEST_F(BattleExplosions, ABlastHasTheNormalSizeEvenFromASlotATapEnlarged) {
     pool._explosiveCount = 2;
-    Core::Ship& player = Fighter("Player", Vector3(0.0f), 1, Saved<AliveProbe>(),
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), 1, Saved<Tests::AliveStats>(),
                                  {Saved<AggressorMark>(), Saved<Battle::BattleExplosions>()});
-    Core::Ship& enemy = Fighter("Enemy", Vector3(20.0f, 0.0f, 0.0f), 1, Saved<AliveProbe>());
+    Core::Ship& enemy = Fighter("Enemy", Vector3(20.0f, 0.0f, 0.0f), 1, Saved<Tests::AliveStats>());
     Frames(1);
     Slot(1).SetLocalScale(Vector3(2.0f));
 
@@ -211,7 +181,8 @@ TEST_F(BattleExplosions, ABlastHasTheNormalSizeEvenFromASlotATapEnlarged) {
 class TapExploder : public BattleFeedback {
 protected:
     TapExploder()
-        : player(Fighter("Player", Vector3(0.0f), 1, Saved<AliveProbe>(), {Saved<Battle::TapExploder>()})),
+        : player(Fighter("Player", Vector3(0.0f), 1, Saved<Tests::AliveStats>(),
+                         {Saved<Battle::TapExploder>()})),
           enemy(Fighter("Enemy", Vector3(6.0f, 0.0f, 0.0f), 2, Saved<Battle::CountStats>())),
           loose(MakeRaft("loose", Vector3(-6.0f, 0.0f, 0.0f))) {
         GameObject& eye = GameObject::Create("Camera");
@@ -298,7 +269,7 @@ TEST_F(TapExploder, NothingIsBombedOutsideABattleAndNothingEverAgainAfterEndingO
     EXPECT_FLOAT_EQ(Stats(enemy).HealtyRawData, 10.0f);
 
     Bomber().BattleStart(Side(player), Side(enemy));
-    player.GetSystem<AliveProbe>().alive = false;
+    player.GetSystem<Tests::AliveStats>().alive = false;
     Bomber().BattleEnd(Side(player), Side(enemy));
     Bomber().BattleStart(Side(player), Side(enemy));
     EXPECT_FALSE(Bomber().IsBombing());

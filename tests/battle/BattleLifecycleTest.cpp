@@ -14,6 +14,7 @@
 #include "game/core/ICommander.h"
 #include "game/core/MovementSystem.h"
 #include "game/units/UnitSystem.h"
+#include "tests/battle/BattleKit.h"
 #include "tests/core/ShipKit.h"
 
 namespace Battle = Voral::Battle;
@@ -22,17 +23,6 @@ using Engine::Vector3;
 using Tests::Saved;
 
 namespace {
-
-// Health that a test switches off by hand.
-class StatsProbe : public Core::AbstractShipSystem, public Core::IBattleStats {
-public:
-    float Healty() const override { return alive ? 1.0f : 0.0f; }
-    void SetHealty(float /*healty*/) override {}
-    float Damage() const override { return 0.0f; }
-    void SetDamage(float /*damage*/) override {}
-    bool IsAlive() const override { return alive; }
-    bool alive = true;
-};
 
 // Records the commander's calls with the length of the battle list and the time.
 class CommanderProbe : public Core::AbstractShipSystem, public Core::ICommander {
@@ -48,19 +38,6 @@ public:
     std::vector<double> operatedAt;
 };
 
-// An enemy's receiver of battle starts and ends that does nothing with them: enemies leave the
-// global steering lock to the player's ship.
-class ReceiverProbe : public Core::AbstractShipSystem,
-                      public Core::IBattleStartReciver,
-                      public Core::IBattleEndReciver {
-public:
-    void BattleStart(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
-    void BattleEnd(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
-};
-
-const Core::ShipSystemRegistry::Registration<ReceiverProbe> receiver("Tests.Battle.ReceiverProbe",
-                                                                     "Tests.Battle");
-const Core::ShipSystemRegistry::Registration<StatsProbe> stats("Tests.Battle.StatsProbe", "Tests.Battle");
 const Core::ShipSystemRegistry::Registration<CommanderProbe> commander("Tests.Battle.CommanderProbe",
                                                                        "Tests.Battle");
 
@@ -74,14 +51,14 @@ protected:
 
     // A fighting ship of one raft; the player's one also carries the aggressor logic.
     Core::Ship& Fighter(const std::string& name, Vector3 position, bool aggressor) {
-        std::vector<Core::SavableSystem> systems{Saved<Core::MovementSystem>(),
-                                                 Saved<Voral::Units::UnitSystem>(), Saved<StatsProbe>(),
-                                                 Saved<CommanderProbe>(), Saved<Battle::BattleSystem>()};
+        std::vector<Core::SavableSystem> systems{
+            Saved<Core::MovementSystem>(), Saved<Voral::Units::UnitSystem>(), Saved<Tests::AliveStats>(),
+            Saved<CommanderProbe>(), Saved<Battle::BattleSystem>()};
         if (aggressor) {
             systems.push_back(Saved<Battle::BattleMoveLock>());
             systems.push_back(Saved<Battle::LockableBattleSystem>());
         } else {
-            systems.push_back(Saved<ReceiverProbe>());
+            systems.push_back(Saved<Tests::QuietReceiver>());
         }
         Core::Ship& ship = MakeShip(std::move(systems), position, name);
         MakeRaft(name + "Raft", Vector3(0.0f), &ship);
@@ -95,7 +72,7 @@ protected:
     static void Touch(Core::Ship& player, Core::Ship& enemy) {
         player.GetSystem<Battle::LockableBattleSystem>().ConnectRaftAction(RaftOf(player), RaftOf(enemy));
     }
-    static void Kill(Core::Ship& ship) { ship.GetSystem<StatsProbe>().alive = false; }
+    static void Kill(Core::Ship& ship) { ship.GetSystem<Tests::AliveStats>().alive = false; }
 };
 
 TEST_F(BattleSystem, ATouchStartsOneMirroredBattleAndSpringsTheShipsApart) {
@@ -239,8 +216,8 @@ TEST_F(BattleSystem, ARadiusAggressorEngagesShipsInRangeAndLetsThemGoOutOfRange)
 }
 
 TEST_F(BattleSystem, AFightingShipWithoutACommanderFailsAtSetUp) {
-    Core::Ship& ship =
-        MakeShip({Saved<Voral::Units::UnitSystem>(), Saved<StatsProbe>(), Saved<Battle::BattleSystem>()});
+    Core::Ship& ship = MakeShip(
+        {Saved<Voral::Units::UnitSystem>(), Saved<Tests::AliveStats>(), Saved<Battle::BattleSystem>()});
     EXPECT_EQ(Tests::ThrownMessage([&] { ship.GetSystem<Battle::BattleSystem>().Init(ship); }),
               "No such system in ship");
 }

@@ -23,6 +23,7 @@
 #include "game/world/DisablingSystem.h"
 #include "game/world/ExplosivePool.h"
 #include "game/world/SinkSystem.h"
+#include "tests/battle/BattleKit.h"
 #include "tests/units/UnitKit.h"
 
 namespace Battle = Voral::Battle;
@@ -46,27 +47,7 @@ public:
     void EnableShip() override { Tests::Journal().push_back("Revival.EnableShip"); }
 };
 
-// A commander that gives no orders: the fate of a ship does not depend on how it fought.
-class IdleCommander : public Core::AbstractShipSystem, public Core::ICommander {
-public:
-    void Operate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& /*list*/) override {}
-    void PreOperate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& /*list*/) override {}
-};
-
-// An enemy's receiver of battle starts and ends, leaving the steering lock to the player's ship.
-class IdleReceiver : public Core::AbstractShipSystem,
-                     public Core::IBattleStartReciver,
-                     public Core::IBattleEndReciver {
-public:
-    void BattleStart(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
-    void BattleEnd(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) override {}
-};
-
 const Core::ShipSystemRegistry::Registration<RevivalProbe> revival("Tests.World.RevivalProbe", "Tests.World");
-const Core::ShipSystemRegistry::Registration<IdleCommander> commander("Tests.World.IdleCommander",
-                                                                      "Tests.World");
-const Core::ShipSystemRegistry::Registration<IdleReceiver> receiver("Tests.World.IdleReceiver",
-                                                                    "Tests.World");
 
 class ShipFate : public Tests::UnitWorld {
 protected:
@@ -317,13 +298,13 @@ protected:
     Core::Ship& Fighter(const std::string& name, Vector3 position, bool aggressor, int crew, int rafts = 1,
                         const std::vector<Core::SavableSystem>& extra = {}) {
         std::vector<Core::SavableSystem> systems{Saved<Core::MovementSystem>(), Saved<Units::UnitSystem>(),
-                                                 Saved<Battle::CountStats>(), Saved<IdleCommander>(),
+                                                 Saved<Battle::CountStats>(), Saved<Tests::IdleCommander>(),
                                                  Saved<Battle::BattleSystem>()};
         if (aggressor) {
             systems.push_back(Saved<Battle::BattleMoveLock>());
             systems.push_back(Saved<Battle::LockableBattleSystem>());
         } else {
-            systems.push_back(Saved<IdleReceiver>());
+            systems.push_back(Saved<Tests::QuietReceiver>());
         }
         systems.push_back(Saved<World::DeadUnitSystem>());
         systems.insert(systems.end(), extra.begin(), extra.end());
