@@ -1,6 +1,5 @@
 #include "tests/app/FleetKit.h"
 
-#include "game/battle/BattleMoveLock.h"
 #include "game/battle/LockableBattleSystem.h"
 #include "game/core/ConnectSystem.h"
 #include "game/core/MovementSystem.h"
@@ -24,16 +23,11 @@ Fleet::Fleet() {
 
 Core::Ship& Fleet::Fighter(const std::string& name, Engine::Vector3 position, bool aggressor, float healty,
                            float damage) {
-    std::vector<Core::SavableSystem> systems{
-        Saved<Core::MovementSystem>(), Saved<Core::ConnectSystem>(),  Saved<Voral::Units::UnitSystem>(),
-        Saved<Battle::CountStats>(),   Saved<Tests::IdleCommander>(), Saved<Battle::BattleSystem>()};
-    if (aggressor) {
-        systems.push_back(Saved<Battle::BattleMoveLock>());
-        systems.push_back(Saved<Battle::LockableBattleSystem>());
-    } else {
-        systems.push_back(Saved<Tests::QuietReceiver>());
-    }
-    Core::Ship& ship = MakeShip(std::move(systems), position, name);
+    Core::Ship& ship = MakeShip(FighterSystems({Saved<Core::MovementSystem>(), Saved<Core::ConnectSystem>(),
+                                                Saved<Voral::Units::UnitSystem>(),
+                                                Saved<Battle::CountStats>(), Saved<IdleCommander>()},
+                                               aggressor),
+                                position, name);
     MakeRaft(name + "Raft", Engine::Vector3(0.0f), &ship);
     Frames(1);
     Voral::Units::Infantry& crew = MakeInfantry(healty, damage, position);

@@ -7,6 +7,7 @@
 #include "game/core/IBattleStartReciver.h"
 #include "game/core/IBattleStats.h"
 #include "game/core/ICommander.h"
+#include "game/core/SavableSystem.h"
 
 // Stand-ins for the battle's ship systems, for tests that decide themselves who lives and dies.
 namespace Tests {
@@ -41,5 +42,10 @@ public:
     }
     void BattleEnd(Voral::Battle::BattleSystem& /*self*/, Voral::Battle::BattleSystem& /*enemy*/) override {}
 };
+
+// A fighting ship's systems: `first`, then the battle system, then the aggressor logic with the
+// steering lock for the player's ship, or a quiet receiver for an enemy.
+std::vector<Voral::Core::SavableSystem> FighterSystems(std::vector<Voral::Core::SavableSystem> first,
+                                                       bool aggressor);
 
 }  // namespace Tests

@@ -51,16 +51,11 @@ protected:
 
     // A fighting ship of one raft; the player's one also carries the aggressor logic.
     Core::Ship& Fighter(const std::string& name, Vector3 position, bool aggressor) {
-        std::vector<Core::SavableSystem> systems{
-            Saved<Core::MovementSystem>(), Saved<Voral::Units::UnitSystem>(), Saved<Tests::AliveStats>(),
-            Saved<CommanderProbe>(), Saved<Battle::BattleSystem>()};
-        if (aggressor) {
-            systems.push_back(Saved<Battle::BattleMoveLock>());
-            systems.push_back(Saved<Battle::LockableBattleSystem>());
-        } else {
-            systems.push_back(Saved<Tests::QuietReceiver>());
-        }
-        Core::Ship& ship = MakeShip(std::move(systems), position, name);
+        Core::Ship& ship =
+            MakeShip(Tests::FighterSystems({Saved<Core::MovementSystem>(), Saved<Voral::Units::UnitSystem>(),
+                                            Saved<Tests::AliveStats>(), Saved<CommanderProbe>()},
+                                           aggressor),
+                     position, name);
         MakeRaft(name + "Raft", Vector3(0.0f), &ship);
         return ship;
     }
