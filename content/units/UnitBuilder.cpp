@@ -28,6 +28,8 @@ using Voral::Core::GameLayers;
 
 constexpr const char* kUnitTag = "Unit";
 const Vector3 kFigureSize(0.5f, 1.0f, 0.5f);
+// On top of the standing figure's head.
+constexpr float kHatHeight = 1.05f;
 
 AnimatorCondition If(const char* parameter) {
     return AnimatorCondition{parameter, AnimatorCondition::Mode::If, 0.0f};
@@ -55,11 +57,12 @@ void AddContactVolume(GameObject& root, const UnitDef& def) {
 
 void BuildInfantry(GameObject& root, const UnitDef& def) {
     root.AddComponent<Engine::Animator>().SetController(UnitBuilder::InfantryController());
-    AddModel(root, "Body", def.Mesh, Vector3(0.0f, 0.5f, 0.0f), kFigureSize);
+    // The figure stands on the unit's origin: its feet on the deck, or its shoulders at the water line.
+    AddModel(root, "Body", def.Mesh, Vector3(0.0f), kFigureSize);
     auto& hats = root.AddComponent<Voral::Units::HatCosmetic>();
     for (std::size_t i = 0; i < def.Hats.size(); ++i) {
-        GameObject& hat =
-            AddModel(root, def.Hats[i], def.Hats[i], Vector3(0.0f, 1.55f, 0.0f), Vector3(0.3f, 0.2f, 0.3f));
+        GameObject& hat = AddModel(root, def.Hats[i], def.Hats[i], Vector3(0.0f, kHatHeight, 0.0f),
+                                   Vector3(0.3f, 0.2f, 0.3f));
         // The first hat is the one always worn; the others wait to be chosen.
         hat.SetActive(i == 0);
         hats.hats.emplace_back(&hat);

@@ -73,9 +73,14 @@ FigurePose::State FigurePose::FromAnimator(const Animator* animator) {
     if (const AnimatorController* controller = animator->Controller()) {
         state.run = Flag(*animator, *controller, "Run");
         state.shoot = Flag(*animator, *controller, "Shoot");
-        state.swim =
-            Flag(*animator, *controller, "Swim") ||
-            (controller->FindParameter("Onboat") != nullptr && !Flag(*animator, *controller, "Onboat"));
+        // In the water: told so, not (yet) aboard by a lasting "Onboat" flag, or in a swimming state
+        // (an "Onboat" trigger is spent the moment it moves the figure aboard, so only the state
+        // it left tells).
+        const AnimatorParameter* onboat = controller->FindParameter("Onboat");
+        state.swim = Flag(*animator, *controller, "Swim") ||
+                     (onboat != nullptr && onboat->type == AnimatorParameterType::Bool &&
+                      !animator->GetBool("Onboat")) ||
+                     StateNameHas(animator->CurrentStateName(), "swim");
         state.fall = Flag(*animator, *controller, "Fall");
         state.death = Flag(*animator, *controller, "Death");
         return state;

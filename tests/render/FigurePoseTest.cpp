@@ -95,6 +95,24 @@ TEST(FigurePose, AnAnimatorWithAControllerIsReadByTheTypesOfItsParameters) {
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
+TEST(FigurePose, AFigureWhoseOnboatIsATriggerSwimsUntilItsStateMachineLeavesTheSwimmingState) {
+    Engine::Application app;
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    controller->parameters = {{"Onboat", Engine::AnimatorParameterType::Trigger}};
+    Engine::AnimatorLayer layer{"Base", {{"Swim"}, {"Idle"}}};
+    layer.defaultState = "Swim";
+    layer.transitions = {{"Swim", "Idle", {{"Onboat", Engine::AnimatorCondition::Mode::If}}}};
+    controller->layers = {layer};
+    auto& animator = Engine::GameObject::Create("swimmer").AddComponent<Engine::Animator>();
+    animator.SetController(controller);
+    app.RunFrames(1);
+    EXPECT_TRUE(FigurePose::FromAnimator(&animator).swim);
+
+    animator.SetTrigger("Onboat");
+    app.RunFrames(2);
+    EXPECT_FALSE(FigurePose::FromAnimator(&animator).swim) << "aboard once the trigger is spent";
+}
+
 TEST(FigurePose, AnAnimatorWithoutAControllerIsReadByTheStateItPlays) {
     Engine::Application app;
     auto& animator = Engine::GameObject::Create("crew").AddComponent<Engine::Animator>();
