@@ -66,11 +66,13 @@ void LegacyCommander::Operate(BattleSystem& /*self*/, std::vector<BattleSystem*>
         AssignTargets();
         return;
     }
-    // The last battle is over: nobody keeps shooting, not even at a survivor within reach.
+    // The last battle is over: nobody keeps shooting, not even at a survivor within reach. The
+    // units go back to idling rather than to no action at all, so that they still walk where the
+    // deck's wandering or a new placement sends them.
     for (const Engine::Ref<Units::Unit>& listed : _unitSystem->Units) {
         if (Units::Unit* unit = listed.Get()) {
             unit->CurrentTarget.Reset();
-            unit->SetCurrentAction(Units::UnitAction{});
+            unit->SetCurrentAction(unit->IdleAction());
         }
     }
 }

@@ -221,7 +221,7 @@ TEST_F(Commanders, AnOpponentDestroyedMidBattleDrainsNothingMore) {
     EXPECT_EQ(Healty(player), playerHealty);
 }
 
-TEST_F(Commanders, TheLastBattlesEndStandsEveryUnitDownAtOnce) {
+TEST_F(Commanders, TheLastBattlesEndStandsEveryUnitDownAtOnceAndLeavesThemFreeToWalk) {
     Core::Ship& player = Fighter("Player", Vector3(0.0f), true, {{1, 0}});
     Core::Ship& enemy = Fighter("Enemy", Vector3(6.0f, 0.0f, 0.0f), false);
     Frames(1);
@@ -236,9 +236,9 @@ TEST_F(Commanders, TheLastBattlesEndStandsEveryUnitDownAtOnce) {
 
     Side(player).EndBattle(Side(enemy));
 
-    for (const Units::Unit* unit : crew) {
+    for (Units::Unit* unit : crew) {
         EXPECT_EQ(unit->CurrentTarget.Get(), nullptr);
-        EXPECT_EQ(unit->CurrentAction(), Units::UnitAction{});
+        EXPECT_EQ(unit->CurrentAction(), unit->IdleAction());
     }
     EXPECT_EQ(foe.CurrentTarget.Get(), nullptr);
     EXPECT_FALSE(player.GetSystem<Battle::LegacyCommander>().IsEnable());
@@ -246,6 +246,11 @@ TEST_F(Commanders, TheLastBattlesEndStandsEveryUnitDownAtOnce) {
     Seconds(0.5f);
     EXPECT_EQ(Healty(player), playerHealty);
     EXPECT_EQ(crew[0]->CurrentTarget.Get(), nullptr);
+
+    // Sent back to the first tile, the unit from the second one walks there.
+    crew[2]->MoveTo(Vector3(0.0f));
+    Seconds(1.5f);
+    EXPECT_LT(crew[2]->LocalPosition().x, 1.0f);
 }
 
 TEST_F(Commanders, TheBattlePlanWalksOnlyInfantryFartherThanFourUnitsFromTheMidpoint) {
