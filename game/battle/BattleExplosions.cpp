@@ -71,8 +71,6 @@ void BattleExplosions::Explode() {
     }
     Engine::Transform& effect = World::ExplosivePool::GetExplosive();
     effect.SetPosition(raft->GetTransform().Position() + Engine::Vector3(0.0f, kHeightAboveRaft, 0.0f));
-    // Pool slots keep the size their last user gave them; a tap's blast is enlarged.
-    effect.SetLocalScale(Engine::Vector3(1.0f));
 }
 
 }  // namespace Voral::Battle

@@ -23,6 +23,9 @@ Engine::Transform& ExplosivePool::GetLocalExplosive() {
     if (copy == nullptr || copy->ActiveSelf()) {
         throw std::logic_error("Out of Explosive");
     }
+    // Every user gets the effect at its own size, whatever the last one made of it (a tap's blast
+    // is enlarged).
+    copy->GetTransform().SetLocalScale(Engine::Vector3(1.0f));
     copy->SetActive(true);
     _lastCall = next;
     return copy->GetTransform();

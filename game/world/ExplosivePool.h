@@ -16,7 +16,7 @@ public:
     std::string ExplosionTemplate = "Effects/Explosion";
     int _explosiveCount = kDefaultCount;
 
-    // The scene pool's next ready effect, activated; the caller places it.
+    // The scene pool's next ready effect, activated at its own size; the caller places it.
     static Engine::Transform& GetExplosive();
     Engine::Transform& GetLocalExplosive();
     static ExplosivePool* Instance() { return _instance.Get(); }
