@@ -13,6 +13,7 @@
 #include "game/core/SimpleMove.h"
 #include "game/units/StartUnitsToShip.h"
 #include "game/world/AppearanceEnemySystem.h"
+#include "game/world/DeathEventSystem.h"
 #include "game/world/Sounder.h"
 
 namespace Tilefleet::Content {
@@ -54,6 +55,13 @@ void AddArrivalWarning(Engine::GameObject& root, const VesselDef& def) {
     root.AddComponent<Voral::World::AppearanceEnemySystem>();
 }
 
+// What listens for the ship's end (the boss stage) hears of it a while after the ship was beaten.
+void AddDeathEvent(Engine::GameObject& root, const VesselDef& def) {
+    if (def.DeathEventDelay) {
+        root.AddComponent<Voral::World::DeathEventSystem>()._delay = *def.DeathEventDelay;
+    }
+}
+
 // The crew stands on the deck as children of the ship and boards on the ship's first frame.
 void AddCrew(Engine::GameObject& root, const VesselDef& def) {
     if (def.Crew.empty()) {
@@ -85,6 +93,7 @@ void VesselBuilder::Build(Engine::GameObject& root, const VesselDef& def) {
     ship.Rafts.emplace_back(&raft);
     AddCrew(root, def);
     AddArrivalWarning(root, def);
+    AddDeathEvent(root, def);
 }
 
 }  // namespace Tilefleet::Content

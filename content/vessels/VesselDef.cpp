@@ -27,6 +27,9 @@ void VesselDef::ReadJson(Engine::JsonReader& reader) {
     reader.Read("body", Body);
     reader.Read("systems", Systems);
     reader.Read("arrivalSound", ArrivalSound);
+    if (float delay = 0.0f; reader.Read("deathEventDelay", delay)) {
+        DeathEventDelay = delay;
+    }
     if (Name.empty()) {
         Name = Kind;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ struct VesselDef {
     ShipBodyDef Body;
     std::vector<Voral::Core::SavableSystem> Systems;
     std::string ArrivalSound;
+    std::optional<float> DeathEventDelay;
 
     void ReadJson(Engine::JsonReader& reader);
 

@@ -18,6 +18,7 @@
 #include "game/core/JoystickToShip.h"
 #include "game/core/MovementSystem.h"
 #include "game/world/AppearanceEnemySystem.h"
+#include "game/world/DeathEventSystem.h"
 #include "tests/core/ShipKit.h"
 
 namespace Core = Voral::Core;
