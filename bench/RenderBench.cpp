@@ -42,10 +42,12 @@ void RenderShip(benchmark::State& state, int tiles) {
         raft.AddComponent<Engine::MeshFilter>().SetMesh(tile);
         raft.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(deck);
     }
+    Engine::Bitmap pixel(1, 1);
     auto frame = [&] {
         renderer.Render(window.DrawableWidth(), window.DrawableHeight());
         // Reading a pixel back waits until the frame has been drawn.
-        benchmark::DoNotOptimize(Engine::FrameCapture::Read(1, 1));
+        Engine::FrameCapture::ReadInto(pixel);
+        benchmark::DoNotOptimize(pixel.rgba.data());
     };
     for (int i = 0; i < 5; ++i) {
         frame();

@@ -14,6 +14,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Engine {
@@ -55,8 +56,13 @@ void DrawList::Collect(Vector3 eye, float seconds) {
     Clear();
     _eye = eye;
     _seconds = seconds;
-    for (const GameObject* root : SceneManager::Current().LoadedRoots()) {
-        Visit(*root);
+    // Roots by index: drawing changes nothing in the scenes, and a list of them would be made anew
+    // every frame.
+    SceneManager& scenes = SceneManager::Current();
+    for (const Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()}) {
+        for (int i = 0; i < scene->RootCount(); ++i) {
+            Visit(scene->GetRoot(i));
+        }
     }
     std::stable_sort(_sortedSprites.begin(), _sortedSprites.end(),
                      [](const SortedSprite& a, const SortedSprite& b) {

@@ -7,6 +7,8 @@ namespace Engine {
 class FrameCapture {
 public:
     static Bitmap Read(int pixelWidth, int pixelHeight);
+    // The same into a bitmap that already has the size wanted, without allocating.
+    static void ReadInto(Bitmap& bitmap);
 };
 
 }  // namespace Engine
