@@ -37,6 +37,13 @@ void SystemConsumer::AddSystem(IShipSystem& system) {
     Join(system);
 }
 
+void SystemConsumer::RemoveSystem(IShipSystem& system) {
+    std::erase(_shipSystems, &system);
+    if (const auto* updateable = dynamic_cast<const IUpdateableSystem*>(&system)) {
+        OnUpdateSystem.Remove(*updateable);
+    }
+}
+
 void SystemConsumer::Join(IShipSystem& system) {
     _shipSystems.push_back(&system);
     system.Init(*this);

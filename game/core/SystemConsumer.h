@@ -16,10 +16,10 @@ namespace Voral::Core {
 
 class Raft;
 
-// The container of a vessel's ship systems, on the vessel's root object. Systems join in order and
-// are never removed; each is initialised the moment it joins, and updateable ones join the front
-// of the per-step chain. Lookups are linear scans with a type test: a system is a T when it is
-// a T or derives from it.
+// The container of a vessel's ship systems, on the vessel's root object. Systems join in order;
+// each is initialised the moment it joins, and updateable ones join the front of the per-step
+// chain. Only a system that is a scene component of its own ever leaves, when it is destroyed. Lookups are
+// linear scans with a type test: a system is a T when it is a T or derives from it.
 class SystemConsumer : public Engine::Component {
 public:
     using RaftConnect = std::function<void(Raft& selfRaft, Raft& otherRaft)>;
@@ -44,6 +44,8 @@ public:
     // own it: the caller keeps it alive as long as the ship, as a scene component on the vessel's
     // object does.
     void AddSystem(IShipSystem& system);
+    // Forgets a system joined with AddSystem(IShipSystem&) that is going away before the ship.
+    void RemoveSystem(IShipSystem& system);
 
     // The first system that is a T; throws "No such system in ship" when there is none.
     template <class T>

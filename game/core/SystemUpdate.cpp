@@ -2,7 +2,13 @@
 
 #include "game/core/IUpdateableSystem.h"
 
+#include <vector>
+
 namespace Voral::Core {
+
+void SystemUpdate::Remove(const IUpdateableSystem& system) {
+    std::erase(_calls, &system);
+}
 
 void SystemUpdate::Invoke() const {
     // By index and re-reading the vector each time: a system joining meanwhile may move the

@@ -12,6 +12,8 @@ class IUpdateableSystem;
 class SystemUpdate {
 public:
     void Prepend(IUpdateableSystem& system) { _calls.push_back(&system); }
+    // Takes the system out of the chain; not from inside the chain's own invocation.
+    void Remove(const IUpdateableSystem& system);
     void Invoke() const;
 
     bool Empty() const { return _calls.empty(); }

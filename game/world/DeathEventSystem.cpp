@@ -25,6 +25,13 @@ void DeathEventSystem::Start() {
         return;
     }
     ship->AddSystem(*this);
+    _ship = ship;
+}
+
+void DeathEventSystem::OnDestroy() {
+    if (Core::Ship* ship = _ship.Get()) {
+        ship->RemoveSystem(*this);
+    }
 }
 
 }  // namespace Voral::World

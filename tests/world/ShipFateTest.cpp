@@ -453,6 +453,23 @@ TEST_F(DeadUnits, ABeatenShipWithEveryFateSystemSinksBreaksUpLetsItsCrewGoAndAnn
 
 class DeathEvent : public ShipFate {};
 
+TEST_F(DeathEvent, ADeathEventDestroyedBeforeItsShipLeavesTheShip) {
+    Core::Ship& ship = MakeShip({Saved<Tests::FateProbe>()}, Vector3(0.0f), "doomed");
+    GameObject& holder = GameObject::Create("holder");
+    holder.GetTransform().SetParent(&ship.GetTransform());
+    holder.AddComponent<World::DeathEventSystem>();
+    Frames(1);
+    ASSERT_TRUE(ship.HasSystem<World::DeathEventSystem>());
+
+    GameObject::Destroy(&holder);
+    Frames(1);
+
+    EXPECT_FALSE(ship.HasSystem<World::DeathEventSystem>());
+    Tests::Journal().clear();
+    ship.Disable();
+    EXPECT_EQ(Tests::Journal(), std::vector<std::string>{"Fate.DisableShip"});
+}
+
 TEST_F(DeathEvent, TheEventIsRaisedItsDelayAfterTheShipWasDisabled) {
     for (const bool onChild : {false, true}) {
         SCOPED_TRACE(onChild ? "below the ship" : "on the ship's object");
