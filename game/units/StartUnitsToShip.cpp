@@ -13,7 +13,10 @@
 namespace Voral::Units {
 
 void StartUnitsToShip::Start() {
-    const std::vector<Unit*> units = GetGameObject().GetComponentsInChildren<Unit>(false);
+    std::vector<Unit*> units = GetGameObject().GetComponentsInChildren<Unit>(false);
+    // Units that boarded before this first frame are aboard already; boarding them again would
+    // list them twice and count their scores twice.
+    std::erase_if(units, [](const Unit* unit) { return unit->IsInit(); });
     AddToShipUnits(units);
 }
 

@@ -229,6 +229,21 @@ TEST_F(UnitAboard, TheStartingCrewBoardsOnTheFirstFrameAndWhoFindsNoRoomIsDestro
     EXPECT_FALSE(ship.Rafts[0]->HasPlace());
 }
 
+TEST_F(UnitAboard, AUnitAlreadyAboardIsNotBoardedAgainWithTheStartingCrew) {
+    Core::Ship& ship = CrewShip(1);
+    Units::Infantry& recruit = MakeInfantry(10.0f, 1.0f);
+    ASSERT_TRUE(recruit.TryConnectTo(Crew(ship), *ship.Rafts[0], false));
+    Units::Infantry& crewman = MakeInfantry(10.0f, 1.0f);
+    crewman.GetTransform().SetParent(&ship.GetTransform());
+    ship.GetGameObject().AddComponent<Units::StartUnitsToShip>();
+
+    Frames(2);
+
+    EXPECT_EQ(Crew(ship).Units.size(), 2u);
+    EXPECT_EQ(
+        std::count(Crew(ship).Units.begin(), Crew(ship).Units.end(), Engine::Ref<Units::Unit>(&recruit)), 1);
+}
+
 TEST_F(UnitAboard, AStartingCrewOnAShipWithoutRaftsIsAnError) {
     Core::Ship& ship = MakeShip({Tests::Saved<Units::UnitSystem>()});
     auto& start = ship.GetGameObject().AddComponent<Units::StartUnitsToShip>();
