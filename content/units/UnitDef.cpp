@@ -4,19 +4,6 @@
 
 namespace Tilefleet::Content {
 
-namespace {
-std::vector<UnitDef> Load() {
-    std::vector<UnitDef> units;
-    const Engine::JsonValue document = DataFile::Read("units.json");
-    if (!document.IsObject()) {
-        return units;
-    }
-    Engine::JsonReader reader(document, "units.json");
-    reader.Read("units", units);
-    return units;
-}
-}  // namespace
-
 void UnitDef::ReadJson(Engine::JsonReader& reader) {
     reader.Read("kind", Kind);
     reader.Read("type", Type);
@@ -30,7 +17,7 @@ void UnitDef::ReadJson(Engine::JsonReader& reader) {
 }
 
 const std::vector<UnitDef>& UnitDef::Authored() {
-    static const std::vector<UnitDef> units = Load();
+    static const std::vector<UnitDef> units = DataFile::ReadList<UnitDef>("units.json", "units");
     return units;
 }
 

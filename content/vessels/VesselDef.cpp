@@ -5,19 +5,6 @@
 
 namespace Tilefleet::Content {
 
-namespace {
-std::vector<VesselDef> Load() {
-    std::vector<VesselDef> vessels;
-    const Engine::JsonValue document = DataFile::Read("vessels.json");
-    if (!document.IsObject()) {
-        return vessels;
-    }
-    Engine::JsonReader reader(document, "vessels.json");
-    reader.Read("vessels", vessels);
-    return vessels;
-}
-}  // namespace
-
 void VesselDef::ReadJson(Engine::JsonReader& reader) {
     reader.Read("kind", Kind);
     reader.Read("name", Name);
@@ -36,7 +23,7 @@ void VesselDef::ReadJson(Engine::JsonReader& reader) {
 }
 
 const std::vector<VesselDef>& VesselDef::Authored() {
-    static const std::vector<VesselDef> vessels = Load();
+    static const std::vector<VesselDef> vessels = DataFile::ReadList<VesselDef>("vessels.json", "vessels");
     return vessels;
 }
 

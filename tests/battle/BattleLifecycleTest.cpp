@@ -68,6 +68,22 @@ protected:
         player.GetSystem<Battle::LockableBattleSystem>().ConnectRaftAction(RaftOf(player), RaftOf(enemy));
     }
     static void Kill(Core::Ship& ship) { ship.GetSystem<Tests::AliveStats>().alive = false; }
+
+    struct TwoFronts {
+        Core::Ship& player;
+        Core::Ship& first;
+        Core::Ship& second;
+    };
+    // The player touching two enemies, one on each side.
+    TwoFronts FightingTwo() {
+        TwoFronts ships{Fighter("Player", Vector3(0.0f), true),
+                        Fighter("First", Vector3(1.0f, 0.0f, 0.0f), false),
+                        Fighter("Second", Vector3(-1.0f, 0.0f, 0.0f), false)};
+        Frames(1);
+        Touch(ships.player, ships.first);
+        Touch(ships.player, ships.second);
+        return ships;
+    }
 };
 
 TEST_F(BattleSystem, ATouchStartsOneMirroredBattleAndSpringsTheShipsApart) {
@@ -136,12 +152,7 @@ TEST_F(BattleSystem, OwnRaftsLooseRaftsAndLockedShipsStartNothing) {
 }
 
 TEST_F(BattleSystem, SteeringStaysLockedUntilTheLastOfTwoBattlesEnds) {
-    Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
-    Core::Ship& first = Fighter("First", Vector3(1.0f, 0.0f, 0.0f), false);
-    Core::Ship& second = Fighter("Second", Vector3(-1.0f, 0.0f, 0.0f), false);
-    Frames(1);
-    Touch(player, first);
-    Touch(player, second);
+    auto [player, first, second] = FightingTwo();
     Engine::LogCapture cap;
 
     Kill(first);
@@ -161,12 +172,7 @@ TEST_F(BattleSystem, SteeringStaysLockedUntilTheLastOfTwoBattlesEnds) {
 }
 
 TEST_F(BattleSystem, ThePlayersDeathEndsEveryBattleOnBothSides) {
-    Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
-    Core::Ship& first = Fighter("First", Vector3(1.0f, 0.0f, 0.0f), false);
-    Core::Ship& second = Fighter("Second", Vector3(-1.0f, 0.0f, 0.0f), false);
-    Frames(1);
-    Touch(player, first);
-    Touch(player, second);
+    auto [player, first, second] = FightingTwo();
     Engine::LogCapture cap;
 
     Kill(player);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "tests/ui/UiFixture.h"
 #include "tests/window/OffscreenScene.h"
 
 using Engine::Color;
@@ -28,14 +29,7 @@ protected:
     WidgetDrawing() { camera.SetEnabled(false); }
 
     GameObject& Widget(Vector2 corner, Vector2 size, GameObject* parent = nullptr) {
-        GameObject& object =
-            GameObject::Create("widget", &(parent != nullptr ? *parent : canvasObject).GetTransform());
-        auto& rect = object.AddComponent<Engine::RectTransform>();
-        rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-        rect.SetPivot({0.0f, 0.0f});
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(corner);
-        return object;
+        return Tests::CornerWidget("widget", corner, size, parent != nullptr ? *parent : canvasObject);
     }
 
     // The pixels of a widget placed at `corner` with `size` in canvas units.
