@@ -17,7 +17,7 @@ namespace {
 
 using Voral::Battle::BattleSystem;
 
-bool Holds(const std::vector<BattleSystem*>& list, const BattleSystem* entry) {
+bool Holds(const Voral::Battle::BattleRefs& list, const Engine::Ref<BattleSystem>& entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
@@ -49,18 +49,18 @@ void RunReport::Observe() {
 }
 
 void RunReport::Follow(const BattleSystem& battles) {
-    for (const BattleSystem* entry : battles.BattleList) {
+    for (const Engine::Ref<BattleSystem>& entry : battles.BattleList) {
         _battles.started += Holds(_seen, entry) ? 0 : 1;
     }
     const bool playerAlive = battles.IsAlive();
-    for (const BattleSystem* entry : _seen) {
+    for (const Engine::Ref<BattleSystem>& entry : _seen) {
         if (Holds(battles.BattleList, entry)) {
             continue;
         }
+        const BattleSystem* opponent = entry.Get();
         if (!playerAlive) {
             ++_battles.lost;
-            // Exists first: an opponent that is gone may not be asked anything.
-        } else if (!BattleSystem::Exists(entry) || !entry->IsAlive()) {
+        } else if (opponent == nullptr || !opponent->IsAlive()) {
             ++_battles.won;
         }
     }

@@ -59,7 +59,7 @@ private:
     Engine::ObjectId _followedShip;
     Voral::Battle::BattleSystem* _battleSystem = nullptr;
     // The battle list as the last call saw it.
-    std::vector<Voral::Battle::BattleSystem*> _seen;
+    std::vector<Engine::Ref<Voral::Battle::BattleSystem>> _seen;
     Battles _battles;
     int _moneyAtStart = 0;
 };

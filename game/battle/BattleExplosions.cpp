@@ -69,8 +69,9 @@ void BattleExplosions::Explode() {
     if (raft == nullptr) {
         return;
     }
-    Engine::Transform& effect = World::ExplosivePool::GetExplosive();
-    effect.SetPosition(raft->GetTransform().Position() + Engine::Vector3(0.0f, kHeightAboveRaft, 0.0f));
+    if (Engine::Transform* effect = World::ExplosivePool::TryGetExplosive(_poolMissingLogged)) {
+        effect->SetPosition(raft->GetTransform().Position() + Engine::Vector3(0.0f, kHeightAboveRaft, 0.0f));
+    }
 }
 
 }  // namespace Voral::Battle

@@ -43,6 +43,7 @@ private:
     const Engine::Template* _fx = nullptr;
     Engine::Ref<Core::Ship> _ship;
     float _time = 0.0f;
+    bool _poolMissingLogged = false;
 };
 
 }  // namespace Voral::Battle

@@ -9,6 +9,7 @@
 #include "game/core/IBattleStartReciver.h"
 #include "game/core/IBattleStats.h"
 #include "game/core/ICommander.h"
+#include "game/core/MovementSystem.h"
 #include "game/core/Ship.h"
 #include "game/core/ShipSystemRegistry.h"
 #include "game/units/UnitSystem.h"
@@ -23,18 +24,14 @@ const Core::ShipSystemRegistry::Registration<BattleSystem> registration("Voral.B
 
 BattleSystem::BattleSystem() {
     BattleList.reserve(kBattleCapacity);
+    _existing.push_back(this);
 }
 
 BattleSystem::~BattleSystem() {
-    std::erase(ShipsBattleSystem, this);
-    // A ship destroyed mid-battle must not stay behind in its opponents' lists.
-    for (BattleSystem* other : ShipsBattleSystem) {
-        std::erase(other->BattleList, this);
-    }
-}
-
-bool BattleSystem::Exists(const BattleSystem* system) {
-    return std::find(ShipsBattleSystem.begin(), ShipsBattleSystem.end(), system) != ShipsBattleSystem.end();
+    std::erase(_existing, this);
+    const Engine::ObjectId id = Id();
+    std::erase_if(ShipsBattleSystem,
+                  [id](const Engine::Ref<BattleSystem>& entry) { return entry.Id() == id; });
 }
 
 Engine::Vector3 BattleSystem::WorldPosition() const {
@@ -53,16 +50,19 @@ void BattleSystem::Init(Core::SystemConsumer& ship) {
     Commander = &ship.GetSystem<Core::ICommander>();
     Stats = &ship.GetSystem<Core::IBattleStats>();
     _enable = true;
-    if (std::find(ShipsBattleSystem.begin(), ShipsBattleSystem.end(), this) == ShipsBattleSystem.end()) {
-        ShipsBattleSystem.push_back(this);
+    if (!Holds(ShipsBattleSystem, *this)) {
+        ShipsBattleSystem.emplace_back(this);
     }
+    // Set up again (a test may do so): one end of the battles is enough.
+    ship.OnShipDestroy.Remove(this, &BattleSystem::EndBattlesOfGoneShip);
+    ship.OnShipDestroy.Add(this, &BattleSystem::EndBattlesOfGoneShip);
 }
 
 void BattleSystem::StartBattle(BattleSystem& enemy) {
     if (!enemy.IsAlive() || !IsAlive()) {
         return;
     }
-    BattleList.push_back(&enemy);
+    BattleList.emplace_back(&enemy);
     for (Core::IBattleStartReciver* receiver : _systemConsumer->GetSystems<Core::IBattleStartReciver>()) {
         receiver->BattleStart(*this, enemy);
     }
@@ -78,7 +78,7 @@ void BattleSystem::EndBattle(BattleSystem& enemy) {
         Utility::ShipDisplayer::OnClearCheckEvent.Raise();
         return;
     }
-    const auto found = std::find(BattleList.begin(), BattleList.end(), &enemy);
+    const auto found = Find(BattleList, enemy);
     if (found == BattleList.end()) {
         return;
     }
@@ -93,6 +93,44 @@ void BattleSystem::EndBattle(BattleSystem& enemy) {
     }
     if (!Stats->IsAlive()) {
         BattleShip->Disable();
+    } else if (BattleList.empty()) {
+        ReleaseMovement();
+    }
+}
+
+void BattleSystem::HoldMovement() {
+    _heldMovement = &_systemConsumer->GetSystem<Core::MovementSystem>();
+    _heldMovement->SetEnable(false);
+}
+
+void BattleSystem::ReleaseMovement() {
+    if (_heldMovement != nullptr) {
+        _heldMovement->SetEnable(true);
+        _heldMovement = nullptr;
+    }
+}
+
+BattleRefs::const_iterator BattleSystem::Find(const BattleRefs& list, const BattleSystem& side) {
+    const Engine::ObjectId id = side.Id();
+    return std::find_if(list.begin(), list.end(),
+                        [id](const Engine::Ref<BattleSystem>& entry) { return entry.Id() == id; });
+}
+
+bool BattleSystem::Holds(const BattleRefs& list, const BattleSystem& side) {
+    return Find(list, side) != list.end();
+}
+
+void BattleSystem::EndBattlesOfGoneShip() {
+    // From here on the ship counts as gone: its own side of each end only raises the clear-check
+    // event, and nothing starts a new battle with it.
+    BattleShip.Reset();
+    // A copy: an end may disable a survivor, and whatever that sets off may make battle systems.
+    const std::vector<BattleSystem*> sides = _existing;
+    for (BattleSystem* side : sides) {
+        const bool exists = std::find(_existing.begin(), _existing.end(), side) != _existing.end();
+        if (side != this && exists && Holds(side->BattleList, *this)) {
+            side->EndBattle(*this);
+        }
     }
 }
 

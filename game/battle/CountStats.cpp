@@ -27,6 +27,10 @@ void CountStats::SetHealty(float healty) {
     const float raw = HealtyRawData + (healty - HealtyRawData * _healtyMod) / _healtyMod;
     if (raw < HealtyRawData) {
         _healtyDelta += HealtyRawData - raw;
+        // The unit planned to go next may have been destroyed meanwhile: another one takes its place.
+        if (!_lastUnit) {
+            ChooseNextToLose();
+        }
         Units::Unit* last = _lastUnit.Get();
         if (last != nullptr && _healtyDelta > last->HealtyScore) {
             LoseLastUnit();
@@ -41,13 +45,21 @@ void CountStats::LoseLastUnit() {
     _healtyDelta = 0.0f;
     DamageRawData -= last.DamageScore;
     last.SetHealty(0.0f);
+    ChooseNextToLose();
+}
+
+void CountStats::ChooseNextToLose() {
     const auto& units = _unitSystem->Units;
+    _lastUnit.Reset();
     if (units.empty()) {
         // Nobody is left to lose; the next unit to join is lost first.
-        _lastUnit.Reset();
         return;
     }
-    _lastUnit = units[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(units.size())))];
+    // A random unit, or the next one after it that still exists.
+    const auto start = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(units.size())));
+    for (std::size_t i = 0; i < units.size() && !_lastUnit; ++i) {
+        _lastUnit = units[(start + i) % units.size()];
+    }
 }
 
 void CountStats::SetDamage(float damage) {

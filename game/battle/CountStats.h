@@ -49,6 +49,8 @@ public:
 
 private:
     void LoseLastUnit();
+    // A random unit aboard becomes the next to be lost, or nobody when the crew is empty.
+    void ChooseNextToLose();
 
     Units::UnitSystem* _unitSystem = nullptr;
     float _healtyDelta = 0.0f;

@@ -20,8 +20,9 @@ namespace {
 const Core::ShipSystemRegistry::Registration<LegacyCommander> registration("Voral.Battle.LegacyCommander",
                                                                            "Voral.Battle");
 
-BattleSystem& OpponentOf(std::vector<BattleSystem*>& battleList, std::size_t unitIndex) {
-    return *battleList[unitIndex % battleList.size()];
+// The opponent a unit is spread to, or null when that opponent's ship is gone.
+BattleSystem* OpponentOf(const Core::ICommander::BattleList& battleList, std::size_t unitIndex) {
+    return battleList[unitIndex % battleList.size()].Get();
 }
 }  // namespace
 
@@ -37,30 +38,32 @@ void LegacyCommander::Init(Core::SystemConsumer& ship) {
     ship.StartRoutine(Wander());
 }
 
-void LegacyCommander::PreOperate(BattleSystem& self, std::vector<BattleSystem*>& battleList) {
+void LegacyCommander::PreOperate(BattleSystem& self, BattleList& battleList) {
     if (battleList.empty()) {
         return;
     }
     const auto& units = _unitSystem->Units;
     for (std::size_t i = 0; i < units.size(); ++i) {
-        BattleSystem& enemy = OpponentOf(battleList, i);
-        if (!enemy.IsAlive()) {
+        const BattleSystem* enemy = OpponentOf(battleList, i);
+        if (enemy == nullptr || !enemy->IsAlive()) {
             break;
         }
         Units::Unit* unit = units[i].Get();
         if (unit != nullptr && !UnitOrders::CanAttack(*unit)) {
-            UnitOrders::PushTowards(*unit, *_grid, UnitOrders::Midpoint(self, enemy));
+            UnitOrders::PushTowards(*unit, *_grid, UnitOrders::Midpoint(self, *enemy));
         }
     }
 }
 
-void LegacyCommander::Operate(BattleSystem& /*self*/, std::vector<BattleSystem*>& battleList) {
+void LegacyCommander::Operate(BattleSystem& /*self*/, BattleList& battleList) {
     _player = _systemConsumer->HasSystem<Core::IAgressorLogic>();
     _battleList = &battleList;
     _enable = !battleList.empty();
     _enemesStats.clear();
-    for (BattleSystem* enemy : battleList) {
-        _enemesStats.push_back({enemy->BattleShip, enemy->Stats});
+    for (const Engine::Ref<BattleSystem>& listed : battleList) {
+        if (const BattleSystem* enemy = listed.Get()) {
+            _enemesStats.push_back({enemy->BattleShip, enemy->Stats});
+        }
     }
     if (!battleList.empty()) {
         AssignTargets();
@@ -78,7 +81,7 @@ void LegacyCommander::Operate(BattleSystem& /*self*/, std::vector<BattleSystem*>
 }
 
 void LegacyCommander::AssignTargets() {
-    std::vector<BattleSystem*>& battleList = *_battleList;
+    const BattleList& battleList = *_battleList;
     if (battleList.empty()) {
         return;
     }
@@ -88,11 +91,11 @@ void LegacyCommander::AssignTargets() {
         if (unit == nullptr || UnitOrders::CanAttack(*unit)) {
             continue;
         }
-        const BattleSystem& enemy = OpponentOf(battleList, i);
-        if (!enemy.IsAlive()) {
+        const BattleSystem* enemy = OpponentOf(battleList, i);
+        if (enemy == nullptr || !enemy->IsAlive()) {
             continue;
         }
-        if (Units::Unit* target = UnitOrders::RandomUnit(enemy)) {
+        if (Units::Unit* target = UnitOrders::RandomUnit(*enemy)) {
             unit->SetAttackTarget(*target);
         }
     }

@@ -38,9 +38,9 @@ public:
     // Needs a unit system, a deck grid and statistics on the ship.
     void Init(Core::SystemConsumer& ship) override;
     // Units that are not shooting walk towards the battles' midpoints, spread over the opponents.
-    void PreOperate(BattleSystem& self, std::vector<BattleSystem*>& battleList) override;
+    void PreOperate(BattleSystem& self, BattleList& battleList) override;
     // Takes over the battle list: units without a target get one; an empty list stands everyone down.
-    void Operate(BattleSystem& self, std::vector<BattleSystem*>& battleList) override;
+    void Operate(BattleSystem& self, BattleList& battleList) override;
     // The player's ship loses 0.2 x the larger of its own and each opponent's damage per second;
     // any other ship 0.2 x each opponent's damage.
     void SystemUpdateAction() override;
@@ -66,8 +66,8 @@ private:
     bool _enable = false;
     bool _player = false;
     int _checkID = 0;
-    std::vector<BattleSystem*> _noBattles;
-    std::vector<BattleSystem*>* _battleList = &_noBattles;
+    BattleList _noBattles;
+    BattleList* _battleList = &_noBattles;
 };
 
 }  // namespace Voral::Battle

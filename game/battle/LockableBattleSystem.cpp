@@ -1,7 +1,5 @@
 #include "game/battle/LockableBattleSystem.h"
 
-#include <algorithm>
-
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "game/battle/BattleSystem.h"
@@ -37,21 +35,21 @@ void LockableBattleSystem::ConnectRaftAction(Core::Raft& /*selfRaft*/, Core::Raf
     }
     BattleSystem* enemy = &other->GetSystem<BattleSystem>();
     BattleSystem& self = *SelfBattleSystem;
-    const bool engaged =
-        std::find(self.BattleList.begin(), self.BattleList.end(), enemy) != self.BattleList.end();
-    if (engaged || !enemy->IsAlive() || !self.IsAlive() || !enemy->Enable() || !self.Enable()) {
+    if (BattleSystem::Holds(self.BattleList, *enemy) || !enemy->IsAlive() || !self.IsAlive() ||
+        !enemy->Enable() || !self.Enable()) {
         return;
     }
     SpringApart(self, *enemy);
-    BattleList.push_back(enemy);
+    BattleList.emplace_back(enemy);
     self.StartBattle(*enemy);
 }
 
 void LockableBattleSystem::SpringApart(BattleSystem& self, BattleSystem& enemy) {
     auto& ownMovement = self.BattleShip->GetSystem<Core::MovementSystem>();
     auto& enemyMovement = enemy.BattleShip->GetSystem<Core::MovementSystem>();
-    ownMovement.SetEnable(false);
-    enemyMovement.SetEnable(false);
+    // Each side gets its steering back when its own last battle ends.
+    self.HoldMovement();
+    enemy.HoldMovement();
     const Engine::Vector3 offset = self.WorldPosition() - enemy.WorldPosition();
     const float distance = Engine::Mathf::Magnitude(offset);
     const Engine::Vector3 away = distance < kSamePlace ? Engine::Vector3(0.0f) : offset / distance;
@@ -66,21 +64,22 @@ void LockableBattleSystem::SystemUpdateAction() {
     }
     // One battle a step keeps the cost flat however many battles run.
     _checkID = (_checkID + 1) % static_cast<int>(BattleList.size());
-    BattleSystem* entry = BattleList[static_cast<std::size_t>(_checkID)];
-    const bool exists = BattleSystem::Exists(entry);
-    if (exists && entry->IsAlive() && SelfBattleSystem->IsAlive()) {
+    BattleSystem* entry = BattleList[static_cast<std::size_t>(_checkID)].Get();
+    if (entry != nullptr && entry->IsAlive() && SelfBattleSystem->IsAlive()) {
         return;
     }
     BattleList.erase(BattleList.begin() + _checkID);
-    if (exists) {
+    // An opponent whose ship was destroyed ended its battles as it went.
+    if (entry != nullptr) {
         SelfBattleSystem->EndBattle(*entry);
     }
 }
 
 void LockableBattleSystem::DisableShip() {
     _isEnable = false;
-    for (BattleSystem* entry : BattleList) {
-        if (!BattleSystem::Exists(entry)) {
+    for (const Engine::Ref<BattleSystem>& listed : BattleList) {
+        BattleSystem* entry = listed.Get();
+        if (entry == nullptr) {
             continue;
         }
         SelfBattleSystem->EndBattle(*entry);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/core/AbstractShipSystem.h"
 #include "game/core/IAgressorLogic.h"
 #include "game/core/IConnectInitRaftSystem.h"
@@ -25,7 +26,7 @@ public:
     static constexpr float kSpringApartSpeed = 3.0f;
 
     BattleSystem* SelfBattleSystem = nullptr;
-    std::vector<BattleSystem*> BattleList;
+    std::vector<Engine::Ref<BattleSystem>> BattleList;
 
     // Needs a battle system on the ship.
     void Init(Core::SystemConsumer& ship) override;

@@ -1,7 +1,5 @@
 #include "game/battle/RealtimeBattleSystem.h"
 
-#include <algorithm>
-
 #include "engine/math/Mathf.h"
 #include "game/battle/BattleSystem.h"
 #include "game/core/ShipSystemRegistry.h"
@@ -36,12 +34,16 @@ void RealtimeBattleSystem::Search() {
         return;
     }
     _searchID = (_searchID + 1) % static_cast<int>(registry.size());
-    BattleSystem* entry = registry[static_cast<std::size_t>(_searchID)];
-    const bool engaged = std::find(BattleList.begin(), BattleList.end(), entry) != BattleList.end();
-    if (entry == SelfBattleSystem || !SelfBattleSystem->IsAlive() || engaged || !InRange(*entry)) {
+    BattleSystem* entry = registry[static_cast<std::size_t>(_searchID)].Get();
+    if (entry == nullptr || entry == SelfBattleSystem || !SelfBattleSystem->IsAlive() ||
+        BattleSystem::Holds(BattleList, *entry)) {
         return;
     }
-    BattleList.push_back(entry);
+    // Engaged strictly inside the radius; a battle under way goes on up to it.
+    if (SqrDistanceTo(*entry) >= BattleRadious * BattleRadious) {
+        return;
+    }
+    BattleList.emplace_back(entry);
     SelfBattleSystem->StartBattle(*entry);
 }
 
@@ -50,20 +52,20 @@ void RealtimeBattleSystem::Check() {
         return;
     }
     _checkID = (_checkID + 1) % static_cast<int>(BattleList.size());
-    BattleSystem* entry = BattleList[static_cast<std::size_t>(_checkID)];
-    const bool exists = BattleSystem::Exists(entry);
-    if (exists && entry->IsAlive() && SelfBattleSystem->IsAlive() && InRange(*entry)) {
+    BattleSystem* entry = BattleList[static_cast<std::size_t>(_checkID)].Get();
+    if (entry != nullptr && entry->IsAlive() && SelfBattleSystem->IsAlive() &&
+        SqrDistanceTo(*entry) <= BattleRadious * BattleRadious) {
         return;
     }
     BattleList.erase(BattleList.begin() + _checkID);
-    if (exists) {
+    // An opponent whose ship was destroyed ended its battles as it went.
+    if (entry != nullptr) {
         SelfBattleSystem->EndBattle(*entry);
     }
 }
 
-bool RealtimeBattleSystem::InRange(const BattleSystem& other) const {
-    const Engine::Vector3 offset = other.WorldPosition() - SelfBattleSystem->WorldPosition();
-    return Engine::Mathf::SqrMagnitude(offset) <= BattleRadious * BattleRadious;
+float RealtimeBattleSystem::SqrDistanceTo(const BattleSystem& other) const {
+    return Engine::Mathf::SqrMagnitude(other.WorldPosition() - SelfBattleSystem->WorldPosition());
 }
 
 void RealtimeBattleSystem::DisableShip() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/core/AbstractShipSystem.h"
 #include "game/core/IAgressorLogic.h"
 #include "game/core/IDisableSystem.h"
@@ -20,7 +21,7 @@ class RealtimeBattleSystem : public Core::AbstractShipSystem,
 public:
     BattleSystem* SelfBattleSystem = nullptr;
     float BattleRadious = 10.0f;
-    std::vector<BattleSystem*> BattleList;
+    std::vector<Engine::Ref<BattleSystem>> BattleList;
 
     // Needs a battle system on the ship.
     void Init(Core::SystemConsumer& ship) override;
@@ -30,7 +31,7 @@ public:
 private:
     void Search();
     void Check();
-    bool InRange(const BattleSystem& other) const;
+    float SqrDistanceTo(const BattleSystem& other) const;
 
     Core::SystemConsumer* _ship = nullptr;
     int _searchID = 0;

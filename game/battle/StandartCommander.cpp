@@ -56,10 +56,11 @@ void StandartCommander::UpdateBattlePlan() {
     }
     const auto& units = _unitSystem->Units;
     for (std::size_t i = 0; i < units.size(); ++i) {
-        const BattleSystem& enemy = *battleList[i % battleList.size()];
-        if (enemy.BattleUnits->Units.empty()) {
+        const BattleSystem* opponent = battleList[i % battleList.size()].Get();
+        if (opponent == nullptr || opponent->BattleUnits->Units.empty()) {
             break;
         }
+        const BattleSystem& enemy = *opponent;
         Units::Unit* unit = units[i].Get();
         Units::Unit* target = UnitOrders::RandomUnit(enemy);
         if (unit == nullptr || target == nullptr) {
@@ -85,8 +86,8 @@ void StandartCommander::SystemUpdateAction() {
     if (unit == nullptr || unit->CurrentTarget) {
         return;
     }
-    const BattleSystem& enemy = *battleList[static_cast<std::size_t>(_checkID) % battleList.size()];
-    Units::Unit* candidate = UnitOrders::RandomUnit(enemy);
+    const BattleSystem* enemy = battleList[static_cast<std::size_t>(_checkID) % battleList.size()].Get();
+    Units::Unit* candidate = enemy != nullptr ? UnitOrders::RandomUnit(*enemy) : nullptr;
     if (candidate == nullptr) {
         return;
     }
@@ -94,7 +95,7 @@ void StandartCommander::SystemUpdateAction() {
     if (Engine::Mathf::SqrMagnitude(candidate->WorldPosition() - unit->WorldPosition()) < reach * reach) {
         unit->SetAttackTarget(*candidate);
     } else if (!UnitOrders::CanAttack(*unit)) {
-        UnitOrders::PushTowards(*unit, *_grid, UnitOrders::Midpoint(*_selfBS, enemy));
+        UnitOrders::PushTowards(*unit, *_grid, UnitOrders::Midpoint(*_selfBS, *enemy));
     }
 }
 

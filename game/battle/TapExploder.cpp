@@ -16,11 +16,11 @@
 #include "game/core/ShipSystemRegistry.h"
 #include "game/world/ExplosivePool.h"
 
-namespace Voral::Battle {
+namespace Core = Voral::Core;
+namespace World = Voral::World;
 
 namespace {
-const Core::ShipSystemRegistry::Registration<TapExploder> registration("Voral.Battle.TapExploder",
-                                                                       "Voral.Battle");
+const Core::ShipSystemRegistry::Registration<TapExploder> registration("TapExploder", "Voral.Battle");
 }  // namespace
 
 void TapExploder::Init(Core::SystemConsumer& ship) {
@@ -42,7 +42,7 @@ void TapExploder::BattleStart(BattleSystem& /*self*/, BattleSystem& enemy) {
 }
 
 void TapExploder::BattleEnd(BattleSystem& self, BattleSystem& /*enemy*/) {
-    _enemy = nullptr;
+    _enemy.Reset();
     _isBattling = false;
     _isAlive = self.IsAlive();
     StopBombing();
@@ -82,7 +82,8 @@ std::optional<Engine::Vector2> TapExploder::PressPoint() {
 void TapExploder::Bomb(Engine::Vector2 screenPoint) {
     const Engine::Camera* camera = Engine::Camera::Main();
     // The enemy may have been destroyed since the battle started.
-    if (camera == nullptr || !BattleSystem::Exists(_enemy) || !_enemy->BattleShip) {
+    BattleSystem* enemy = _enemy.Get();
+    if (camera == nullptr || enemy == nullptr || !enemy->BattleShip) {
         return;
     }
     const Engine::Ray ray = camera->ScreenPointToRay(screenPoint);
@@ -94,16 +95,15 @@ void TapExploder::Bomb(Engine::Vector2 screenPoint) {
         return;
     }
     const Core::Raft* raft = hit.collider->GetComponent<Core::Raft>();
-    const auto& enemyRafts = _enemy->BattleShip->Rafts;
+    const auto& enemyRafts = enemy->BattleShip->Rafts;
     if (raft == nullptr ||
         std::none_of(enemyRafts.begin(), enemyRafts.end(),
                      [raft](const Engine::Ref<Core::Raft>& own) { return own.Get() == raft; })) {
         return;
     }
-    _enemy->Stats->SetHealty(_enemy->Stats->Healty() - kTapDamage);
-    Engine::Transform& effect = World::ExplosivePool::GetExplosive();
-    effect.SetPosition(hit.point);
-    effect.SetLocalScale(Engine::Vector3(kEffectScale));
+    enemy->Stats->SetHealty(enemy->Stats->Healty() - kTapDamage);
+    if (Engine::Transform* effect = World::ExplosivePool::TryGetExplosive(_poolMissingLogged)) {
+        effect->SetPosition(hit.point);
+        effect->SetLocalScale(Engine::Vector3(kEffectScale));
+    }
 }
-
-}  // namespace Voral::Battle

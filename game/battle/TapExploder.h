@@ -12,22 +12,26 @@
 namespace Voral::Core {
 class Ship;
 }
-
 namespace Voral::Battle {
+class BattleSystem;
+}
 
 // Lets the player bomb the ship being fought: while a battle runs, each press on one of the
 // enemy's rafts takes one point of health from it (the enemy's armour applies) and shows an
 // explosion, twice the normal size, where the press met the raft. Once the own ship has come out
-// of a battle dead, bombing is over for good.
-class TapExploder : public Core::AbstractShipSystem,
-                    public Core::IBattleStartReciver,
-                    public Core::IBattleEndReciver {
+// of a battle dead, bombing is over for good. It belongs to the battle module but, unlike the rest
+// of it, to no namespace: vessel data names it "TapExploder, Voral.Battle".
+class TapExploder : public Voral::Core::AbstractShipSystem,
+                    public Voral::Core::IBattleStartReciver,
+                    public Voral::Core::IBattleEndReciver {
 public:
     static constexpr float kTapDamage = 1.0f;
     static constexpr float kEffectScale = 2.0f;
 
     // Needs to sit on a Ship.
-    void Init(Core::SystemConsumer& ship) override;
+    using BattleSystem = Voral::Battle::BattleSystem;
+
+    void Init(Voral::Core::SystemConsumer& ship) override;
     void BattleStart(BattleSystem& self, BattleSystem& enemy) override;
     void BattleEnd(BattleSystem& self, BattleSystem& enemy) override;
 
@@ -42,9 +46,8 @@ private:
 
     bool _isBattling = false;
     bool _isAlive = true;
-    BattleSystem* _enemy = nullptr;
-    Engine::Ref<Core::Ship> _ship;
+    bool _poolMissingLogged = false;
+    Engine::Ref<BattleSystem> _enemy;
+    Engine::Ref<Voral::Core::Ship> _ship;
     Engine::RoutineHandle _updateR;
 };
-
-}  // namespace Voral::Battle

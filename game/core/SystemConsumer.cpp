@@ -22,6 +22,10 @@ void SystemConsumer::Awake() {
     }
 }
 
+void SystemConsumer::OnDestroy() {
+    OnShipDestroy.Raise();
+}
+
 void SystemConsumer::AddSystem(const SystemType& type) {
     const bool present =
         std::any_of(_shipSystems.begin(), _shipSystems.end(),

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 #include "game/core/IShipSystem.h"
 #include "game/core/SavableSystem.h"
@@ -32,6 +33,8 @@ public:
     RaftConnect OnRaftConnect;
     // The per-physics-step calls, one per updateable system, newest first.
     SystemUpdate OnUpdateSystem;
+    // Raised when the vessel's object is being destroyed, while every system still exists.
+    Engine::Event<> OnShipDestroy;
     // The system types this vessel carries, created in this order on creation.
     std::vector<SavableSystem> SavedSystems;
 
@@ -66,6 +69,7 @@ public:
     bool ContainType(const SystemType& type) const;
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     template <class T>

@@ -12,7 +12,7 @@ namespace Voral::Pathfinding {
 
 namespace {
 const Core::ShipSystemRegistry::Registration<GridRaft> registration("Voral.Pathfinding.GridRaft",
-                                                                    "Voral.Pathfinding");
+                                                                    "Voral.Units.Pathfinding");
 
 bool SwitchedOnBelow(const Engine::GameObject& object, const Engine::GameObject& root) {
     for (const Engine::GameObject* at = &object; at != &root; at = at->Parent()) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace Voral::World {
@@ -11,6 +12,17 @@ Engine::Transform& ExplosivePool::GetExplosive() {
         throw std::logic_error("No explosion pool in the scene");
     }
     return _instance->GetLocalExplosive();
+}
+
+Engine::Transform* ExplosivePool::TryGetExplosive(bool& missingLogged) {
+    if (_instance) {
+        return &_instance->GetLocalExplosive();
+    }
+    if (!missingLogged) {
+        Engine::Log::Error("No explosion pool in the scene: no explosions are shown");
+        missingLogged = true;
+    }
+    return nullptr;
 }
 
 Engine::Transform& ExplosivePool::GetLocalExplosive() {

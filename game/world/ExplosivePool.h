@@ -18,6 +18,9 @@ public:
 
     // The scene pool's next ready effect, activated at its own size; the caller places it.
     static Engine::Transform& GetExplosive();
+    // The same, or null when the scene has no pool: for callers that go on without blasts. Logs
+    // one error for each caller, which keeps `missingLogged`.
+    static Engine::Transform* TryGetExplosive(bool& missingLogged);
     Engine::Transform& GetLocalExplosive();
     static ExplosivePool* Instance() { return _instance.Get(); }
     int LastCall() const { return _lastCall; }

@@ -80,14 +80,6 @@ Engine::Routine SinkSystem::UnDrowing() {
 }
 
 void SinkSystem::Explode() {
-    if (World::ExplosivePool::Instance() == nullptr) {
-        // A scene without a pool still lets its ships sink, only silently.
-        if (!_poolMissingLogged) {
-            Engine::Log::Error("No explosion pool in the scene: ships sink without explosions");
-            _poolMissingLogged = true;
-        }
-        return;
-    }
     if (_ship->Rafts.empty()) {
         return;
     }
@@ -96,7 +88,10 @@ void SinkSystem::Explode() {
     if (raft == nullptr) {
         return;
     }
-    World::ExplosivePool::GetExplosive().SetPosition(raft->WorldPosition() + kUp * kExplosionHeight);
+    // A scene without a pool still lets its ships sink, only silently.
+    if (Engine::Transform* effect = World::ExplosivePool::TryGetExplosive(_poolMissingLogged)) {
+        effect->SetPosition(raft->WorldPosition() + kUp * kExplosionHeight);
+    }
 }
 
 }  // namespace Voral::Utility

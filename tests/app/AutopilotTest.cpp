@@ -73,7 +73,7 @@ TEST_F(AutopilotAtSea, RamsTheWeakerEnemyAndNeverTouchesTheStrongerOne) {
 
     Frames(5 * 60);
 
-    EXPECT_EQ(Side(player).BattleList, std::vector<Voral::Battle::BattleSystem*>{&Side(weak)});
+    EXPECT_EQ(Side(player).BattleList, Voral::Battle::BattleRefs{&Side(weak)});
     EXPECT_TRUE(Side(strong).BattleList.empty());
 }
 

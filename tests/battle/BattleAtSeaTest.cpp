@@ -7,6 +7,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/log/LogCapture.h"
 #include "engine/math/Random.h"
+#include "game/battle/BattleExplosions.h"
 #include "game/battle/BattleSystem.h"
 #include "game/core/ConnectSystem.h"
 #include "game/core/IBattleStats.h"
@@ -109,6 +110,29 @@ TEST_F(BattleAtSea, APlayerRammingAWeakerEnemySinksItReleasesItsSteeringAndBolts
         },
         15 * 60));
     EXPECT_TRUE(target.IsInit());
+    EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(BattleAtSea, AnEnemyDestroyedMidBattleGivesThePlayerItsSteeringBackAndStopsTheBlasts) {
+    // What the stage clean-up does between stages.
+    Core::Ship& player = Vessel("Player", Vector3(0.0f));
+    Core::Ship& enemy = EnemyOfFourTiles(Vector3(-3.0f, 0.0f, 9.0f));
+    Frames(2);
+    auto& playerBattle = player.GetSystem<Battle::BattleSystem>();
+    Engine::InputInjector::SetJoystick({0.0f, 1.0f});
+    ASSERT_TRUE(RunUntil([&] { return !playerBattle.BattleList.empty(); }, 5 * 60));
+    Frames(2 * 60);
+    ASSERT_TRUE(player.GetSystem<Battle::BattleExplosions>().IsExploding());
+    Engine::LogCapture log;
+
+    Engine::Object::Destroy(&enemy.GetGameObject());
+    Frames(2);
+
+    EXPECT_TRUE(log.Contains("End battle"));
+    EXPECT_TRUE(playerBattle.BattleList.empty());
+    EXPECT_FALSE(Core::MovementSystem::GlobalLock);
+    EXPECT_TRUE(player.GetSystem<Core::MovementSystem>().Enable());
+    EXPECT_FALSE(player.GetSystem<Battle::BattleExplosions>().IsExploding());
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 

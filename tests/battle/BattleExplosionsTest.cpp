@@ -178,11 +178,10 @@ TEST_F(BattleExplosions, ABlastHasTheNormalSizeEvenFromASlotATapEnlarged) {
 
 // An orthographic main camera straight above the sea; the player's one-tile ship at the origin,
 // an enemy of two tiles (x = 6 and 8) whose raw health is 10 behind armour 2, and a loose raft.
-class TapExploder : public BattleFeedback {
+class TapBombing : public BattleFeedback {
 protected:
-    TapExploder()
-        : player(Fighter("Player", Vector3(0.0f), 1, Saved<Tests::AliveStats>(),
-                         {Saved<Battle::TapExploder>()})),
+    TapBombing()
+        : player(Fighter("Player", Vector3(0.0f), 1, Saved<Tests::AliveStats>(), {Saved<::TapExploder>()})),
           enemy(Fighter("Enemy", Vector3(6.0f, 0.0f, 0.0f), 2, Saved<Battle::CountStats>())),
           loose(MakeRaft("loose", Vector3(-6.0f, 0.0f, 0.0f))) {
         GameObject& eye = GameObject::Create("Camera");
@@ -198,7 +197,7 @@ protected:
     }
 
     static Battle::CountStats& Stats(Core::Ship& ship) { return ship.GetSystem<Battle::CountStats>(); }
-    Battle::TapExploder& Bomber() const { return player.GetSystem<Battle::TapExploder>(); }
+    ::TapExploder& Bomber() const { return player.GetSystem<::TapExploder>(); }
     // A finger down on the screen over `world` for one frame; the next frame lifts it.
     void TapOver(Vector3 world) {
         Engine::InputInjector::Tap(Engine::Vector2(camera->WorldToScreenPoint(world)));
@@ -211,7 +210,7 @@ protected:
     Engine::Camera* camera = nullptr;
 };
 
-TEST_F(TapExploder, ATapOnAnEnemyRaftTakesOnePointThroughItsArmourAndBlastsThere) {
+TEST_F(TapBombing, ATapOnAnEnemyRaftTakesOnePointThroughItsArmourAndBlastsThere) {
     Engine::LogCapture cap;
     Bomber().BattleStart(Side(player), Side(enemy));
 
@@ -229,7 +228,7 @@ TEST_F(TapExploder, ATapOnAnEnemyRaftTakesOnePointThroughItsArmourAndBlastsThere
     EXPECT_EQ(cap.Count("ssss"), 1);
 }
 
-TEST_F(TapExploder, TapsOnTheOwnRaftOnWaterOrOnALooseRaftDoNothing) {
+TEST_F(TapBombing, TapsOnTheOwnRaftOnWaterOrOnALooseRaftDoNothing) {
     Bomber().BattleStart(Side(player), Side(enemy));
     const struct {
         const char* what;
@@ -245,7 +244,7 @@ TEST_F(TapExploder, TapsOnTheOwnRaftOnWaterOrOnALooseRaftDoNothing) {
     }
 }
 
-TEST_F(TapExploder, OnlyTheLatestBattlesEnemyIsBombedAndOnlyOncePerTap) {
+TEST_F(TapBombing, OnlyTheLatestBattlesEnemyIsBombedAndOnlyOncePerTap) {
     Core::Ship& second = Fighter("Second", Vector3(0.0f, 0.0f, 8.0f), 1, Saved<Battle::CountStats>());
     Frames(1);
     Stats(second).HealtyRawData = 10.0f;
@@ -260,7 +259,7 @@ TEST_F(TapExploder, OnlyTheLatestBattlesEnemyIsBombedAndOnlyOncePerTap) {
     EXPECT_EQ(pool.LastCall(), 1);
 }
 
-TEST_F(TapExploder, NothingIsBombedOutsideABattleAndNothingEverAgainAfterEndingOneDead) {
+TEST_F(TapBombing, NothingIsBombedOutsideABattleAndNothingEverAgainAfterEndingOneDead) {
     TapOver(Vector3(6.0f, 0.0f, 0.0f));
     Bomber().BattleStart(Side(player), Side(enemy));
     Bomber().BattleEnd(Side(player), Side(enemy));
@@ -278,7 +277,7 @@ TEST_F(TapExploder, NothingIsBombedOutsideABattleAndNothingEverAgainAfterEndingO
     EXPECT_EQ(pool.LastCall(), 0);
 }
 
-TEST_F(TapExploder, AnEnemyDestroyedMidBattleIsNotBombed) {
+TEST_F(TapBombing, AnEnemyDestroyedMidBattleIsNotBombed) {
     Bomber().BattleStart(Side(player), Side(enemy));
     Engine::Object::Destroy(&enemy.GetGameObject());
     Frames(1);
@@ -286,9 +285,73 @@ TEST_F(TapExploder, AnEnemyDestroyedMidBattleIsNotBombed) {
     EXPECT_EQ(pool.LastCall(), 0);
 }
 
-TEST(BattleFeedbackNames, VesselDataCanNameBothReceivers) {
-    EXPECT_NE(Core::ShipSystemRegistry::Find("Voral.Battle.BattleExplosions, Voral.Battle"), nullptr);
-    EXPECT_NE(Core::ShipSystemRegistry::Find("Voral.Battle.TapExploder, Voral.Battle"), nullptr);
+TEST_F(TapBombing, ATapStillBombsAfterTheRegistryOfBattleSystemsWasEmptied) {
+    // A radius aggressor's disabled ship empties the registry; the enemy is still there.
+    Battle::BattleSystem::ShipsBattleSystem.clear();
+    Bomber().BattleStart(Side(player), Side(enemy));
+    TapOver(Vector3(6.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(Stats(enemy).HealtyRawData, 9.5f);
+}
+
+// Battle feedback in a scene that has no explosion pool.
+class WithoutPool : public Tests::ShipWorld {
+protected:
+    WithoutPool() {
+        Core::MovementSystem::GlobalLock = false;
+        Battle::BattleSystem::ShipsBattleSystem.clear();
+    }
+};
+
+TEST_F(WithoutPool, BattleBlastsAndTapsLogOneErrorAndTheBattleGoesOnWithoutThem) {
+    GameObject& eye = GameObject::Create("Camera");
+    eye.SetTag(Engine::Camera::kMainCameraTag);
+    eye.GetTransform().SetPosition(Vector3(0.0f, 30.0f, 0.0f));
+    eye.GetTransform().SetEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
+    auto& camera = eye.AddComponent<Engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(20.0f);
+    Core::Ship& player =
+        MakeShip({Saved<Voral::Units::UnitSystem>(), Saved<Tests::AliveStats>(),
+                  Saved<Tests::IdleCommander>(), Saved<Battle::BattleSystem>(), Saved<AggressorMark>(),
+                  Saved<Battle::BattleExplosions>(), Saved<::TapExploder>()},
+                 Vector3(0.0f), "Player");
+    MakeRaft("PlayerRaft", Vector3(0.0f), &player);
+    Core::Ship& enemy = MakeShip(
+        {Saved<Voral::Units::UnitSystem>(), Saved<Battle::CountStats>(), Saved<Tests::IdleCommander>(),
+         Saved<Battle::BattleSystem>(), Saved<Tests::QuietReceiver>()},
+        Vector3(6.0f, 0.0f, 0.0f), "Enemy");
+    MakeRaft("EnemyRaft", Vector3(0.0f), &enemy);
+    Frames(1);
+    enemy.GetSystem<Battle::CountStats>().HealtyRawData = 10.0f;
+    Engine::LogCapture cap;
+
+    auto& self = player.GetSystem<Battle::BattleSystem>();
+    auto& opponent = enemy.GetSystem<Battle::BattleSystem>();
+    player.GetSystem<Battle::BattleExplosions>().BattleStart(self, opponent);
+    player.GetSystem<::TapExploder>().BattleStart(self, opponent);
+    Frames(4 * 60);
+    for (int i = 0; i < 2; ++i) {
+        Engine::InputInjector::Tap(Engine::Vector2(camera.WorldToScreenPoint(Vector3(6.0f, 0.0f, 0.0f))));
+        Frames(2);
+    }
+
+    EXPECT_TRUE(player.GetSystem<Battle::BattleExplosions>().IsExploding());
+    EXPECT_TRUE(player.GetSystem<::TapExploder>().IsBombing());
+    EXPECT_FLOAT_EQ(enemy.GetSystem<Battle::CountStats>().HealtyRawData, 8.0f);
+    // One for the blasts' system and one for the taps', none for routines that failed.
+    EXPECT_EQ(cap.ErrorCount(), 2);
+    EXPECT_EQ(cap.Count("No explosion pool in the scene: no explosions are shown"), 2);
+}
+
+TEST(BattleFeedbackNames, VesselDataNamesEachSystemByItsNamespaceAndModule) {
+    for (const char* key : {"Voral.Battle.BattleExplosions, Voral.Battle", "TapExploder, Voral.Battle",
+                            "Voral.Pathfinding.GridRaft, Voral.Units.Pathfinding"}) {
+        EXPECT_NE(Core::ShipSystemRegistry::Find(key), nullptr) << key;
+    }
+    for (const char* key :
+         {"Voral.Battle.TapExploder, Voral.Battle", "Voral.Pathfinding.GridRaft, Voral.Pathfinding"}) {
+        EXPECT_EQ(Core::ShipSystemRegistry::Find(key), nullptr) << key;
+    }
 }
 
 }  // namespace

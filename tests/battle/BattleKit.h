@@ -27,9 +27,9 @@ public:
 class IdleCommander : public Voral::Core::AbstractShipSystem, public Voral::Core::ICommander {
 public:
     void Operate(Voral::Battle::BattleSystem& /*self*/,
-                 std::vector<Voral::Battle::BattleSystem*>& /*list*/) override {}
+                 Voral::Core::ICommander::BattleList& /*list*/) override {}
     void PreOperate(Voral::Battle::BattleSystem& /*self*/,
-                    std::vector<Voral::Battle::BattleSystem*>& /*list*/) override {}
+                    Voral::Core::ICommander::BattleList& /*list*/) override {}
 };
 
 // Every fighting ship needs someone to tell of its battles' starts and ends; this one does nothing

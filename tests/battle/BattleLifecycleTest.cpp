@@ -27,11 +27,11 @@ namespace {
 // Records the commander's calls with the length of the battle list and the time.
 class CommanderProbe : public Core::AbstractShipSystem, public Core::ICommander {
 public:
-    void Operate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& list) override {
+    void Operate(Battle::BattleSystem& /*self*/, Core::ICommander::BattleList& list) override {
         calls.push_back("Operate" + std::to_string(list.size()));
         operatedAt.push_back(Engine::Time::Elapsed());
     }
-    void PreOperate(Battle::BattleSystem& /*self*/, std::vector<Battle::BattleSystem*>& list) override {
+    void PreOperate(Battle::BattleSystem& /*self*/, Core::ICommander::BattleList& list) override {
         calls.push_back("PreOperate" + std::to_string(list.size()));
     }
     std::vector<std::string> calls;
@@ -94,8 +94,8 @@ TEST_F(BattleSystem, ATouchStartsOneMirroredBattleAndSpringsTheShipsApart) {
     Touch(player, enemy);
     Touch(player, enemy);
 
-    EXPECT_EQ(Side(player).BattleList, std::vector<Battle::BattleSystem*>{&Side(enemy)});
-    EXPECT_EQ(Side(enemy).BattleList, std::vector<Battle::BattleSystem*>{&Side(player)});
+    EXPECT_EQ(Side(player).BattleList, Battle::BattleRefs{&Side(enemy)});
+    EXPECT_EQ(Side(enemy).BattleList, Battle::BattleRefs{&Side(player)});
     EXPECT_EQ(Orders(player).calls, std::vector<std::string>{"PreOperate1"});
     EXPECT_EQ(Orders(enemy).calls, std::vector<std::string>{"PreOperate1"});
     EXPECT_FALSE(Steers(player));
@@ -113,8 +113,8 @@ TEST_F(BattleSystem, TwoShipsWhoseRaftsTouchStartOneBattle) {
     Frames(10);
     Steps(3);
 
-    EXPECT_EQ(Side(player).BattleList, std::vector<Battle::BattleSystem*>{&Side(enemy)});
-    EXPECT_EQ(Side(enemy).BattleList, std::vector<Battle::BattleSystem*>{&Side(player)});
+    EXPECT_EQ(Side(player).BattleList, Battle::BattleRefs{&Side(enemy)});
+    EXPECT_EQ(Side(enemy).BattleList, Battle::BattleRefs{&Side(player)});
     EXPECT_TRUE(Core::MovementSystem::GlobalLock);
 }
 
@@ -158,7 +158,7 @@ TEST_F(BattleSystem, SteeringStaysLockedUntilTheLastOfTwoBattlesEnds) {
     Kill(first);
     Steps(2);
     EXPECT_EQ(cap.Count("End battle"), 2);  // both sides of the one battle
-    EXPECT_EQ(Side(player).BattleList, std::vector<Battle::BattleSystem*>{&Side(second)});
+    EXPECT_EQ(Side(player).BattleList, Battle::BattleRefs{&Side(second)});
     EXPECT_TRUE(Side(first).BattleList.empty());
     EXPECT_TRUE(Core::MovementSystem::GlobalLock);
     EXPECT_FALSE(Steers(player));
@@ -184,18 +184,122 @@ TEST_F(BattleSystem, ThePlayersDeathEndsEveryBattleOnBothSides) {
     EXPECT_TRUE(Side(second).BattleList.empty());
 }
 
-TEST_F(BattleSystem, AnOpponentDestroyedMidBattleIsDroppedFromTheLists) {
+TEST_F(BattleSystem, AShipDestroyedMidBattleEndsItOnTheSideThatIsLeft) {
+    // The stage clean-up destroys ships mid-battle, and a radius aggressor's disabled ship may have
+    // emptied the registry before: neither may keep the survivor locked in a battle with nobody.
+    const struct {
+        const char* what;
+        bool destroyPlayer;
+        bool emptyRegistry;
+    } cases[] = {{"enemy destroyed", false, false},
+                 {"enemy destroyed, registry emptied", false, true},
+                 {"player destroyed", true, false},
+                 {"player destroyed, registry emptied", true, true}};
+    float x = 0.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Core::MovementSystem::GlobalLock = false;
+        Core::Ship& player = Fighter("Player", Vector3(x, 0.0f, 0.0f), true);
+        Core::Ship& enemy = Fighter("Enemy", Vector3(x + 1.0f, 0.0f, 0.0f), false);
+        x += 50.0f;
+        Frames(1);
+        Touch(player, enemy);
+        if (c.emptyRegistry) {
+            Battle::BattleSystem::ShipsBattleSystem.clear();
+        }
+        Core::Ship& gone = c.destroyPlayer ? player : enemy;
+        Core::Ship& left = c.destroyPlayer ? enemy : player;
+        Engine::LogCapture cap;
+
+        Engine::Object::Destroy(&gone.GetGameObject());
+        Frames(1);
+        Steps(2);
+
+        EXPECT_EQ(cap.Count("End battle"), 1);
+        EXPECT_TRUE(Side(left).BattleList.empty());
+        EXPECT_EQ(Orders(left).calls.back(), "Operate0");  // the commander stood down
+        EXPECT_TRUE(Steers(left));
+        if (!c.destroyPlayer) {
+            // The global lock is the player's to release; a destroyed player's ship leaves it to
+            // the next stage start.
+            EXPECT_FALSE(Core::MovementSystem::GlobalLock);
+            EXPECT_TRUE(player.GetSystem<Battle::LockableBattleSystem>().BattleList.empty());
+        }
+        Engine::Object::Destroy(&left.GetGameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(BattleSystem, ABeatenEnemyIsEndedAndDisabledAfterARadiusAggressorEmptiedTheRegistry) {
+    Core::Ship& hunter = Fighter("Hunter", Vector3(0.0f, 0.0f, 80.0f), false);
+    hunter.AddSystem<Battle::RealtimeBattleSystem>();
     Core::Ship& player = Fighter("Player", Vector3(0.0f), true);
     Core::Ship& enemy = Fighter("Enemy", Vector3(1.0f, 0.0f, 0.0f), false);
+    enemy.AddSystem<Tests::FateProbe>();
     Frames(1);
+    hunter.Disable();
+    ASSERT_TRUE(Battle::BattleSystem::ShipsBattleSystem.empty());
     Touch(player, enemy);
+    Engine::LogCapture cap;
 
-    Engine::Object::Destroy(&enemy.GetGameObject());
-    Frames(1);
+    Kill(enemy);
     Steps(2);
 
+    EXPECT_EQ(cap.Count("End battle"), 2);
+    EXPECT_FALSE(enemy.isEnable);
     EXPECT_TRUE(Side(player).BattleList.empty());
-    EXPECT_TRUE(player.GetSystem<Battle::LockableBattleSystem>().BattleList.empty());
+    EXPECT_FALSE(Core::MovementSystem::GlobalLock);
+    EXPECT_TRUE(Steers(player));
+}
+
+TEST_F(BattleSystem, AnEnemyThatOutlivesThePlayerSteersAgainAndABeatenOneDoesNot) {
+    const struct {
+        const char* what;
+        bool playerDies;
+    } cases[] = {{"the player dies", true}, {"the enemy dies", false}};
+    float x = 0.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Core::Ship& player = Fighter("Player", Vector3(x, 0.0f, 0.0f), true);
+        Core::Ship& enemy = Fighter("Enemy", Vector3(x + 1.0f, 0.0f, 0.0f), false);
+        enemy.AddSystem<Tests::FateProbe>();
+        x += 50.0f;
+        Frames(1);
+        Touch(player, enemy);
+        ASSERT_FALSE(Steers(enemy));
+
+        if (c.playerDies) {
+            Kill(player);
+            player.Disable();
+        } else {
+            Kill(enemy);
+            Steps(2);
+        }
+
+        EXPECT_TRUE(Side(enemy).BattleList.empty());
+        EXPECT_EQ(Steers(enemy), c.playerDies);
+    }
+}
+
+TEST_F(BattleSystem, ARadiusAggressorEngagesOnlyStrictlyInsideItsRadiusAndFightsOnUpToIt) {
+    Core::Ship& hunter = Fighter("Hunter", Vector3(0.0f), false);
+    hunter.AddSystem<Battle::RealtimeBattleSystem>();
+    Core::Ship& prey = Fighter("Prey", Vector3(0.0f, 0.0f, 10.0f), false);
+    Frames(1);
+    auto& aggressor = hunter.GetSystem<Battle::RealtimeBattleSystem>();
+    aggressor.Init(hunter);
+    ASSERT_FLOAT_EQ(aggressor.BattleRadious, 10.0f);
+
+    Steps(4);
+    EXPECT_TRUE(Side(hunter).BattleList.empty()) << "at exactly the radius";
+
+    aggressor.BattleRadious = 10.01f;
+    Steps(4);
+    ASSERT_EQ(Side(hunter).BattleList, Battle::BattleRefs{&Side(prey)});
+    aggressor.BattleRadious = 10.0f;
+    Steps(4);
+    EXPECT_EQ(Side(hunter).BattleList, Battle::BattleRefs{&Side(prey)})
+        << "a running battle goes on at the radius";
 }
 
 TEST_F(BattleSystem, ARadiusAggressorEngagesShipsInRangeAndLetsThemGoOutOfRange) {
@@ -206,8 +310,8 @@ TEST_F(BattleSystem, ARadiusAggressorEngagesShipsInRangeAndLetsThemGoOutOfRange)
     hunter.GetSystem<Battle::RealtimeBattleSystem>().Init(hunter);
 
     Steps(2);
-    EXPECT_EQ(Side(hunter).BattleList, std::vector<Battle::BattleSystem*>{&Side(prey)});
-    EXPECT_EQ(Side(prey).BattleList, std::vector<Battle::BattleSystem*>{&Side(hunter)});
+    EXPECT_EQ(Side(hunter).BattleList, Battle::BattleRefs{&Side(prey)});
+    EXPECT_EQ(Side(prey).BattleList, Battle::BattleRefs{&Side(hunter)});
 
     prey.GetTransform().SetPosition(Vector3(0.0f, 0.0f, 12.0f));
     prey.GetComponent<Engine::Rigidbody>()->SetPosition(Vector3(0.0f, 0.0f, 12.0f));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/math/Random.h"
 #include "game/battle/CountStats.h"
 #include "tests/units/UnitKit.h"
@@ -63,6 +65,23 @@ TEST_F(ShipTotals, TheModifierWorksAsArmourAndALossEqualToTheLastUnitsScoreKills
     EXPECT_FLOAT_EQ(Stats().DamageRawData, 5.0f);
     EXPECT_FLOAT_EQ(Stats().HealtyDelta(), 0.0f);
     EXPECT_NE(Stats().LastUnit(), units[0]);
+    EXPECT_NE(Stats().LastUnit(), nullptr);
+}
+
+TEST_F(ShipTotals, WhenTheUnitPlannedToBeLostNextIsDestroyedAnotherOneIsLostInstead) {
+    ASSERT_EQ(Stats().LastUnit(), units[0]);
+    Engine::Object::Destroy(&units[0]->GetGameObject());
+    Frames(1);
+    const auto aboard = [&] {
+        return std::count_if(
+            Crew(ship).Units.begin(), Crew(ship).Units.end(),
+            [](const Engine::Ref<Units::Unit>& unit) { return unit && unit->Healty() > 0.0f; });
+    };
+    const auto before = aboard();
+
+    Stats().SetHealty(Stats().Healty() - 31.0f);
+
+    EXPECT_EQ(aboard(), before - 1);
     EXPECT_NE(Stats().LastUnit(), nullptr);
 }
 
