@@ -13,8 +13,9 @@ struct ObjectId {
     bool operator==(const ObjectId&) const = default;
 };
 
-// Base of everything that lives in a scene (game objects and components). Not copyable: identity
-// is the object itself, reached from elsewhere through Ref<T>.
+// Base of everything that lives in a scene (game objects and components), and of the few plain
+// objects that others hold by handle (a ship's battle system). Not copyable: identity is the
+// object itself, reached from elsewhere through Ref<T>.
 class Object {
 public:
     Object();
