@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/rafts/RaftTileDef.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -38,13 +39,14 @@ void AddMesh(GameObject& object, const std::string& mesh, Vector3 size) {
     object.AddComponent<Engine::MeshRenderer>();
 }
 
+// The side object sits at the edge's centre facing the water (its +z outward), so its rail and its
+// trigger are laid out alike for every edge: along its x, across its z.
 Voral::Core::RaftSide& AddSide(GameObject& root, const Edge& edge, const RaftTileDef& def) {
     GameObject& object = GameObject::Create(edge.name, &root.GetTransform());
     object.SetLayer(GameLayers::RaftSide);
     object.GetTransform().SetLocalPosition(edge.outward * (def.Size * 0.5f));
-    const bool alongX = edge.outward.z != 0.0f;
-    const Vector3 size = alongX ? Vector3(def.SideTriggerLength, def.DeckHeight, def.SideTriggerThickness)
-                                : Vector3(def.SideTriggerThickness, def.DeckHeight, def.SideTriggerLength);
+    object.GetTransform().SetLocalRotation(Engine::Mathf::LookRotation(edge.outward));
+    const Vector3 size(def.SideTriggerLength, def.DeckHeight, def.SideTriggerThickness);
     auto& trigger = object.AddComponent<Engine::BoxCollider>();
     trigger.SetIsTrigger(true);
     trigger.SetSize(size);

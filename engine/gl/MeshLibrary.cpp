@@ -124,12 +124,15 @@ MeshData RaftTile() {
     return mesh.Finish();
 }
 
+// In the frame of the edge it stands on: the edge's centre at the origin, the water ahead (+z), so
+// the posts stand on the deck just behind the edge.
 MeshData RaftRail() {
+    constexpr float kInset = -0.07f;
     MeshBuilder mesh;
-    mesh.Box({0.0f, 0.5f, 0.93f}, {2.0f, 0.09f, 0.09f}, kFull);
-    mesh.Box({0.0f, 0.3f, 0.93f}, {2.0f, 0.05f, 0.06f}, Vector3(0.85f));
+    mesh.Box({0.0f, 0.5f, kInset}, {2.0f, 0.09f, 0.09f}, kFull);
+    mesh.Box({0.0f, 0.3f, kInset}, {2.0f, 0.05f, 0.06f}, Vector3(0.85f));
     for (float x : {-0.94f, 0.0f, 0.94f}) {
-        mesh.Box({x, 0.29f, 0.93f}, {0.1f, 0.42f, 0.1f}, Vector3(0.75f));
+        mesh.Box({x, 0.29f, kInset}, {0.1f, 0.42f, 0.1f}, Vector3(0.75f));
     }
     return mesh.Finish();
 }

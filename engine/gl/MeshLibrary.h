@@ -27,11 +27,12 @@ struct MeshData {
 };
 
 // The game's procedural low-poly meshes, made once and found by the name a MeshFilter's mesh
-// carries: "RaftTile" (a 2 x 2 deck of planks on beams, top at y = 0.08), "RaftRail" (a rail with
-// posts along the tile's +Z edge), the crew figure "Unit" (also as "Soldier" and "HeavySoldier";
-// posed by FigurePose), the hats "Cap", "Helmet", "Bandana" and the empty "NoHat", "TurretBase",
-// "TurretHead", "Chest", "Barrel", "Cube" (1 unit, centred), "Sphere" (diameter 1) and "Plane"
-// (10 x 10 facing up). Unknown names get the cube, logged once per name. Main thread only.
+// carries: "RaftTile" (a 2 x 2 deck of planks on beams, top at y = 0.08), "RaftRail" (a 2-unit rail
+// with posts along x just behind z = 0, for an object at an edge's centre that faces the water),
+// the crew figure "Unit" (also as "Soldier" and "HeavySoldier"; posed by FigurePose), the hats
+// "Cap", "Helmet", "Bandana" and the empty "NoHat", "TurretBase", "TurretHead", "Chest", "Barrel",
+// "Cube" (1 unit, centred), "Sphere" (diameter 1) and "Plane" (10 x 10 facing up). Unknown names
+// get the cube, logged once per name. Main thread only.
 class MeshLibrary {
 public:
     static constexpr const char* kFallback = "Cube";

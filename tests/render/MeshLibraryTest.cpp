@@ -45,7 +45,8 @@ TEST_P(MeshBounds, AMeshHasTheSizeTheGameLaysItOutBy) {
 
 INSTANTIATE_TEST_SUITE_P(Meshes, MeshBounds,
                          testing::Values(BoundsCase{"RaftTile", {-1.0f, -0.16f, -1.0f}, {1.0f, 0.08f, 1.0f}},
-                                         BoundsCase{"RaftRail", {-1.0f, 0.08f, 0.88f}, {1.0f, 0.55f, 0.98f}},
+                                         BoundsCase{
+                                             "RaftRail", {-1.0f, 0.08f, -0.12f}, {1.0f, 0.55f, -0.02f}},
                                          BoundsCase{"Unit", {-0.28f, 0.0f, -0.1f}, {0.28f, 1.08f, 0.1f}},
                                          BoundsCase{"Cube", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
                                          BoundsCase{"Sphere", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
+#include "content/rafts/RaftTileDef.h"
 #include "content/scenes/SandboxDef.h"
 #include "engine/camera/Camera.h"
 #include "engine/gui/GuiLayer.h"
@@ -11,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/Raft.h"
 #include "game/core/Ship.h"
 #include "game/ui/InGameUI.h"
 #include "tests/content/SandboxKit.h"
@@ -24,6 +28,50 @@ using Tests::Share;
 
 namespace {
 
+// A convex outline on screen (pixels, y up), its corners counter-clockwise.
+using Outline = std::vector<Vector2>;
+
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// The smallest convex outline around the points (Andrew's monotone chain): the lower chain left
+// to right, then the upper one back.
+Outline ConvexHull(std::vector<Vector2> points) {
+    std::sort(points.begin(), points.end(),
+              [](Vector2 a, Vector2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    Outline hull;
+    auto chain = [&hull](auto first, auto last) {
+        const std::size_t start = hull.size();
+        for (auto point = first; point != last; ++point) {
+            while (hull.size() >= start + 2 && Cross(hull[hull.size() - 2], hull.back(), *point) <= 0.0f) {
+                hull.pop_back();
+            }
+            hull.push_back(*point);
+        }
+        hull.pop_back();  // the chain's last point starts the next one
+    };
+    chain(points.begin(), points.end());
+    chain(points.rbegin(), points.rend());
+    return hull;
+}
+
+// How far the point lies inside the outline, in pixels; negative outside.
+float Depth(const Outline& outline, Vector2 point) {
+    float depth = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector2 a = outline[i];
+        const Vector2 b = outline[(i + 1) % outline.size()];
+        depth = std::min(depth, Cross(a, b, point) / glm::length(b - a));
+    }
+    return depth;
+}
+
+// The player's rails, lit or shaded.
+bool IsPlayerRail(Color c) {
+    return c.r > 0.35f && c.r > 2.2f * c.g && c.r > 2.2f * c.b;
+}
+
 class GameplayScreenshot : public Tests::SandboxWorld {
 protected:
     static constexpr int kWidth = 540;
@@ -32,12 +80,19 @@ protected:
     GameplayScreenshot() { Engine::ScreenSync::Apply(kWidth, kHeight); }
     ~GameplayScreenshot() override { Engine::Screen::Reset(); }
 
-    // Two seconds of the game scene from seed 1, then its picture with the HUD over it.
-    Engine::Bitmap PlayAndDraw() {
+    // Two seconds of the game scene from seed 1.
+    void Play() {
         Engine::Random::InitState(1);
         app.Scenes().SetBuildList({"Startup", "Gameplay"});
         app.Scenes().LoadSceneNow(0);
         app.RunFrames(120);
+    }
+    Engine::Bitmap PlayAndDraw() {
+        Play();
+        return Draw();
+    }
+    // The scene's picture with the HUD over it.
+    Engine::Bitmap Draw() {
         Engine::ScreenSync::Apply(kWidth, kHeight);
         renderer.Render(kWidth, kHeight);
         gui.Render();
@@ -58,6 +113,60 @@ protected:
         const Vector3 a = camera.WorldToScreenPoint(centre + Vector3(-halfSide, 0.1f, -halfSide));
         const Vector3 b = camera.WorldToScreenPoint(centre + Vector3(halfSide, 0.1f, halfSide));
         return Rows({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)});
+    }
+
+    struct RailPixels {
+        int onDeck = 0;
+        // Near the ship but off every tile: a rail that floats on the water or sticks out.
+        int astray = 0;
+    };
+    // The rail-coloured pixels within a few world units of the ship's tiles, sorted into those on a
+    // tile (inside its outline, grown by a few pixels) and those off every tile.
+    static RailPixels CountRails(const Engine::Bitmap& frame, const Engine::Camera& camera,
+                                 const Voral::Core::Ship& ship) {
+        constexpr float kReach = 1.5f;
+        constexpr float kMarginPixels = 3.0f;
+        std::vector<Outline> tiles;
+        std::vector<Outline> around;
+        for (const Engine::Ref<Voral::Core::Raft>& raft : ship.Rafts) {
+            tiles.push_back(TileOutline(camera, *raft, 0.0f));
+            around.push_back(TileOutline(camera, *raft, kReach));
+        }
+        auto deepest = [](const std::vector<Outline>& outlines, Vector2 point) {
+            float depth = std::numeric_limits<float>::lowest();
+            for (const Outline& outline : outlines) {
+                depth = std::max(depth, Depth(outline, point));
+            }
+            return depth;
+        };
+        RailPixels pixels;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Vector2 point(static_cast<float>(x) + 0.5f, static_cast<float>(kHeight - y) - 0.5f);
+                if (!IsPlayerRail(frame.At(x, y)) || deepest(around, point) < 0.0f) {
+                    continue;
+                }
+                ++(deepest(tiles, point) >= -kMarginPixels ? pixels.onDeck : pixels.astray);
+            }
+        }
+        return pixels;
+    }
+    // The tile's box from the water line to above its rails, grown by `grow` world units each way
+    // across the sea, as it shows on screen.
+    static Outline TileOutline(const Engine::Camera& camera, const Voral::Core::Raft& raft, float grow) {
+        constexpr float kAboveRails = 0.6f;
+        const float half = Tilefleet::Content::RaftTileDef::Authored().Size * 0.5f + grow;
+        std::vector<Vector2> corners;
+        for (float x : {-half, half}) {
+            for (float z : {-half, half}) {
+                for (float y : {0.0f, kAboveRails}) {
+                    const Vector3 at =
+                        camera.WorldToScreenPoint(raft.GetTransform().TransformPoint({x, y, z}));
+                    corners.emplace_back(at.x, at.y);
+                }
+            }
+        }
+        return ConvexHull(std::move(corners));
     }
 
     Engine::Window window{Tests::OffscreenWindow()};
@@ -86,14 +195,11 @@ TEST_F(GameplayScreenshot, WaterAroundThePlayersShipInTheMiddleWithItsRailsAndTh
     EXPECT_NEAR(ship.x, kWidth * 0.5f, kWidth * 0.1f);
     EXPECT_NEAR(ship.y, kHeight * 0.5f, kHeight * 0.1f);
     // Its rails, lit or shaded, in the ship's colour around the tile; none of it far from there.
-    auto railColored = [&](Color c) {
-        const Color rails = def.PlayerRails;
-        return c.r > 0.35f && c.r > 2.2f * c.g && c.r > 2.2f * c.b && rails.r > 2.2f * rails.g;
-    };
+    ASSERT_TRUE(IsPlayerRail(def.PlayerRails));
     const Vector3 centre = player->GetTransform().Position();
-    EXPECT_GT(Share(frame, AroundOnScreen(*camera, centre, 1.3f), railColored), 0.01);
+    EXPECT_GT(Share(frame, AroundOnScreen(*camera, centre, 1.3f), IsPlayerRail), 0.01);
     const PixelRegion ring = AroundOnScreen(*camera, centre, 3.0f);
-    EXPECT_LT(Share(frame, {0, ring.bottom, kWidth, kHeight}, railColored), 0.01);
+    EXPECT_LT(Share(frame, {0, ring.bottom, kWidth, kHeight}, IsPlayerRail), 0.01);
 
     // The counter's digits where its text's rect is.
     auto* hud = Voral::UI::InGameUI::Instance;
@@ -105,6 +211,42 @@ TEST_F(GameplayScreenshot, WaterAroundThePlayersShipInTheMiddleWithItsRailsAndTh
     EXPECT_LT(Share(frame, {0, label.bottom + 4, kWidth, label.bottom + 120},
                     [&](Color c) { return Near(c, money, 0.1f); }),
               0.002);
+}
+
+TEST_F(GameplayScreenshot, EachRailStandsOnItsOwnEdgeOfTheTileAlsoOnAShipThatHasGrown) {
+    Play();
+    auto* player = Engine::GameObject::Find("Player");
+    ASSERT_NE(player, nullptr);
+    auto* playerShip = player->GetComponent<Voral::Core::Ship>();
+    ASSERT_NE(playerShip, nullptr);
+    Voral::Core::Ship& ship = *playerShip;
+    ASSERT_EQ(ship.Rafts.size(), 1u);
+    ASSERT_NE(Engine::Camera::Main(), nullptr);
+    const Engine::Camera& camera = *Engine::Camera::Main();
+
+    const RailPixels alone = CountRails(Draw(), camera, ship);
+    EXPECT_GT(alone.onDeck, 300);
+    EXPECT_EQ(alone.astray, 0);
+
+    // Loose rafts bolted on as a touch would: a square of four tiles with a fifth behind it.
+    auto boltOn = [&](Voral::Core::Raft& from, Vector3 toward) -> Voral::Core::Raft& {
+        Engine::GameObject& loose =
+            Engine::GameObject::Instantiate("Rafts/LooseRaft", from.WorldPosition() + toward * 2.0f);
+        auto& raft = *loose.GetComponent<Voral::Core::Raft>();
+        from.OnRaftCollide(from, raft);
+        return raft;
+    };
+    Voral::Core::Raft& first = *ship.Rafts.front();
+    Voral::Core::Raft& front = boltOn(first, {0.0f, 0.0f, 1.0f});
+    boltOn(first, {1.0f, 0.0f, 0.0f});
+    boltOn(front, {1.0f, 0.0f, 0.0f});
+    boltOn(first, {0.0f, 0.0f, -1.0f});
+    app.RunFrames(30);
+    ASSERT_EQ(ship.Rafts.size(), 5u);
+
+    const RailPixels grown = CountRails(Draw(), camera, ship);
+    EXPECT_GT(grown.onDeck, alone.onDeck);
+    EXPECT_EQ(grown.astray, 0);
 }
 
 }  // namespace
