@@ -335,6 +335,45 @@ struct PhysicsWorld::Native {
         return static_cast<ColliderEntry*>(compound->getChildShape(child)->getUserPointer());
     }
 
+    static bool HasTrigger(const btBroadphasePair& pair) {
+        return !static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)->hasContactResponse() ||
+               !static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)->hasContactResponse();
+    }
+
+    // The step's own contact search, for solid pairs only: pairs with a trigger are tested once the
+    // triggers have followed their bodies, in TestTriggerPairs.
+    static void SolidPairsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                               const btDispatcherInfo& info) {
+        if (!HasTrigger(pair)) {
+            btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        }
+    }
+
+    // Tests each pair with a trigger afresh at the poses after the step. Its manifolds are emptied
+    // first: Bullet keeps a point from an earlier step and only measures it again along its old
+    // normal, which stays negative when a trigger has passed right through a shape, and adds no
+    // point for shapes that are apart. Pairs of two resting objects keep their points, as Bullet
+    // does not test them.
+    void TestTriggerPairs() {
+        btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            btBroadphasePair& pair = pairs[i];
+            auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+            auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+            if (!HasTrigger(pair) || !dispatcher.needsCollision(a, b)) {
+                continue;
+            }
+            if (pair.m_algorithm != nullptr) {
+                manifolds.resize(0);  // keeps its capacity
+                pair.m_algorithm->getAllContactManifolds(manifolds);
+                for (int j = 0; j < manifolds.size(); ++j) {
+                    manifolds[j]->clearManifold();
+                }
+            }
+            btCollisionDispatcher::defaultNearCallback(pair, dispatcher, world.getDispatchInfo());
+        }
+    }
+
     // Parts of a body's compound shape meet other shapes only when their own layers collide.
     static bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b) {
         const auto* first = static_cast<const ColliderEntry*>(a->getUserPointer());
@@ -353,6 +392,7 @@ struct PhysicsWorld::Native {
     Filter filter;
     // Shapes that left a compound whose rebuild is still to come; deleted at the end of Flush.
     std::vector<std::unique_ptr<btCollisionShape>> retired;
+    btManifoldArray manifolds;  // of one pair, in TestTriggerPairs
 };
 
 PhysicsWorld::PhysicsWorld() {
@@ -364,6 +404,7 @@ PhysicsWorld::PhysicsWorld() {
     btDiscreteDynamicsWorld& world = _native->world;
     world.setGravity(ToBt(_gravity));
     world.getPairCache()->setOverlapFilterCallback(&_native->filter);
+    _native->dispatcher.setNearCallback(&Native::SolidPairsOnly);
     // Static colliders sleep and are moved by us, so Bullet need not recompute their boxes.
     world.setForceUpdateAllAabbs(false);
     gCompoundChildShapePairCallback = &Native::ChildPairAllowed;
@@ -1090,7 +1131,9 @@ void PhysicsWorld::WriteTransform(BodyEntry& body) {
                                                           FromBt(pose.getRotation()));
 }
 
+// Pairs with a trigger as they touch after the step, solid pairs as the step found them.
 void PhysicsWorld::GatherContacts() {
+    _native->TestTriggerPairs();
     _contacts.BeginStep();
     btCollisionDispatcher& dispatcher = _native->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {

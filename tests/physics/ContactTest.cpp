@@ -290,4 +290,109 @@ TEST_F(Contacts, AColliderSwitchedBackOnWhileTouchingEntersAgain) {
     EXPECT_EQ(CountOf("loose.Exit(deck-front)"), 0);
 }
 
+TEST_F(Contacts, ASolidBodyCrossingAStaticTriggerIsReportedInTheStepsThatEndWithThemOverlapping) {
+    GameObject& zone = GameObject::Create("zone");
+    auto& trigger = zone.AddComponent<BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetSize({2.0f, 0.5f, 2.0f});
+    zone.AddComponent<ContactProbe>(journal, "zone");
+    // 0.2 per step, its leading face 0.1 short of the zone and its trailing face clear after 13 steps.
+    GameObject& hull = GameObject::Create("hull");
+    hull.GetTransform().SetPosition({0.0f, 0.0f, -1.3f});
+    auto& body = hull.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    hull.AddComponent<BoxCollider>().SetSize({1.0f, 0.5f, 0.4f});
+    body.SetVelocity({0.0f, 0.0f, 10.0f});
+
+    Steps(1);
+    EXPECT_THAT(journal, ElementsAre("zone.Enter(hull)"));
+    Steps(11);
+    EXPECT_EQ(CountOf("zone.Stay(hull)"), 11);
+    Steps(1);
+    EXPECT_EQ(journal.back(), "zone.Exit(hull)");
+    Steps(5);
+    EXPECT_EQ(journal.back(), "zone.Exit(hull)");
+}
+
+// A trigger (a box or a ball, each reaching 0.2 behind its centre) on a body that sails at 0.05 per
+// step through a solid static tile and, after the last step of its run, has its trailing face
+// `past` beyond the tile's far face. Then it stops there or sails on.
+struct Passage {
+    const char* name;
+    bool ball;
+    float past;
+    bool stops;
+};
+
+void PrintTo(const Passage& passage, std::ostream* out) {
+    *out << passage.name;
+}
+
+class ContactsPassingThrough : public Contacts, public testing::WithParamInterface<Passage> {
+protected:
+    static constexpr int kRun = 60;
+    static constexpr float kSpeed = 2.5f;
+
+    GameObject& MakeBoat(const Passage& passage) {
+        GameObject& boat = GameObject::Create("boat");
+        const float travel = kSpeed * Time::FixedDeltaTime() * kRun;
+        boat.GetTransform().SetPosition({0.0f, 0.0f, 1.0f + 0.2f + passage.past - travel});
+        boat.AddComponent<Rigidbody>().SetUseGravity(false);
+        GameObject& edge = GameObject::Create("edge", &boat.GetTransform());
+        Collider* trigger = nullptr;
+        if (passage.ball) {
+            auto& ball = edge.AddComponent<SphereCollider>();
+            ball.SetRadius(0.2f);
+            trigger = &ball;
+        } else {
+            auto& box = edge.AddComponent<BoxCollider>();
+            box.SetSize({1.6f, 0.5f, 0.4f});
+            trigger = &box;
+        }
+        trigger->SetIsTrigger(true);
+        edge.AddComponent<ContactProbe>(journal, "edge");
+        return boat;
+    }
+};
+
+TEST_P(ContactsPassingThrough, ATriggerExitsASolidTileInTheStepThatTakesItClearAndStaysOut) {
+    const Passage& passage = GetParam();
+    GameObject& tile = GameObject::Create("tile");
+    tile.AddComponent<BoxCollider>().SetSize({2.0f, 0.5f, 2.0f});
+    tile.AddComponent<ContactProbe>(journal, "tile");
+    GameObject& boat = MakeBoat(passage);
+    Rigidbody& body = *boat.GetComponent<Rigidbody>();
+    body.SetVelocity({0.0f, 0.0f, kSpeed});
+
+    Steps(kRun - 1);
+    ASSERT_EQ(CountOf("edge.Enter(tile)"), 1);
+    EXPECT_GT(CountOf("edge.Stay(tile)"), 30);
+    EXPECT_EQ(CountOf("edge.Exit(tile)"), 0);  // still inside by 0.05 - past
+    Steps(1);
+    ASSERT_NEAR(boat.GetTransform().Position().z - 0.2f, 1.0f + passage.past, 1e-4f);
+    EXPECT_THAT(std::vector(journal.end() - 2, journal.end()),
+                UnorderedElementsAre("edge.Exit(tile)", "tile.Exit(edge)"));
+
+    if (passage.stops) {
+        body.SetVelocity(Vector3(0.0f));
+    }
+    const std::size_t afterExit = journal.size();
+    Steps(25);
+    EXPECT_THAT(std::vector(journal.begin() + static_cast<std::ptrdiff_t>(afterExit), journal.end()),
+                IsEmpty());
+    EXPECT_EQ(CountOf("edge.Exit(tile)"), 1);
+    EXPECT_EQ(CountOf("tile.Exit(edge)"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContactsPassingThrough,
+    testing::Values(Passage{"BoxStops001", false, 0.01f, true}, Passage{"BoxStops002", false, 0.02f, true},
+                    Passage{"BoxStops004", false, 0.04f, true}, Passage{"BallStops001", true, 0.01f, true},
+                    Passage{"BallStops002", true, 0.02f, true}, Passage{"BallStops004", true, 0.04f, true},
+                    Passage{"BoxSailsOn001", false, 0.01f, false},
+                    Passage{"BoxSailsOn004", false, 0.04f, false},
+                    Passage{"BallSailsOn001", true, 0.01f, false},
+                    Passage{"BallSailsOn004", true, 0.04f, false}),
+    [](const testing::TestParamInfo<Passage>& each) { return each.param.name; });
+
 }  // namespace
