@@ -121,17 +121,25 @@ void TumoSDKManager::Awake() {
         // A scene that carries the bridge was loaded again: the bridge already running keeps its
         // cooldowns, counters and configuration.
         Engine::Log::Info("TumoSDKManager: a bridge is already running; the new one removes itself");
+        // This object stays in its scene under the name the SDK answers to, and is found before
+        // the bridge kept from an earlier scene: it hands every answer on to that bridge.
+        if (&GetGameObject() != &_instance->GetGameObject()) {
+            _instance->AnswerOn(GetGameObject());
+        }
         Engine::Object::Destroy(this);
         return;
     }
     _instance = this;
     LoadCounters();
     androidClass = Engine::JavaClass::Find(Constants::ProxyClass());
-    Engine::MessageReceiver::Of(GetGameObject())
-        .Register(
-            Constants::kAndroidCallGame, [this](const std::string& text) { AndroidCallGame(text); }, this);
+    AnswerOn(GetGameObject());
     StartConfigDownload();
     Engine::GameObject::DontDestroyOnLoad(GetGameObject());
+}
+
+void TumoSDKManager::AnswerOn(Engine::GameObject& object) {
+    Engine::MessageReceiver::Of(object).Register(
+        Constants::kAndroidCallGame, [this](const std::string& text) { AndroidCallGame(text); }, this);
 }
 
 void TumoSDKManager::LoadCounters() {
