@@ -354,18 +354,19 @@ void TumoSDKManager::closeTemplateAd(std::string_view postion) {
     }
 }
 
-void TumoSDKManager::ShowReward(std::string_view position, AdCallback AdRewardEvent, std::function<void()>) {
+bool TumoSDKManager::ShowReward(std::string_view position, AdCallback AdRewardEvent, std::function<void()>) {
     if (showRewardAdCd) {
-        return;
+        return false;
     }
     RewardAdcurrent = 0.0f;
     showRewardAdCd = true;
-    RewardAction = std::move(AdRewardEvent);
     if (!androidClass) {
         GameTools::AndroidToast(kNoAdToast);
-        return;
+        return false;
     }
+    RewardAction = std::move(AdRewardEvent);
     CallSdk(Constants::kShowRewardAd, {std::string(position)});
+    return true;
 }
 
 void TumoSDKManager::GameQuit() {

@@ -108,9 +108,10 @@ public:
     void loadTemplateAd(std::string_view postion);
     void showTemplateAd(int postion);
     void closeTemplateAd(std::string_view postion);
-    // Dropped during the 2-second lockout after the previous request. Without the SDK it shows the
-    // toast "暂无广告！" and no reward ever runs.
-    void ShowReward(std::string_view position, AdCallback AdRewardEvent,
+    // Answers whether the video was asked for. Refused during the 2-second lockout after the
+    // previous request, and without the SDK, which shows the toast "暂无广告！"; a refused request
+    // keeps nothing of its reward, and the one a video on its way waits for stays.
+    bool ShowReward(std::string_view position, AdCallback AdRewardEvent,
                     std::function<void()> musicResumeEvent = nullptr);
     void GameQuit();
     void Permissions();
