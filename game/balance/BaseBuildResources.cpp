@@ -2,6 +2,7 @@
 
 #include "engine/storage/SaveFile.h"
 #include "game/balance/BuildResources.h"
+#include "game/balance/CurrencyMath.h"
 
 int BuildResources::BuildRes() {
     return Voral::Currency::BuildResources::BuildRes();
@@ -12,4 +13,8 @@ void BuildResources::SetBuildRes(int value) {
     if (IBuildResourcesCounter* counter = _counter.Get()) {
         counter->Redisplay();
     }
+}
+
+void BuildResources::AddBuildRes(int amount) {
+    SetBuildRes(Voral::Currency::CurrencyMath::Add(BuildRes(), amount));
 }

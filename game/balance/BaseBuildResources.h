@@ -12,6 +12,8 @@ public:
     // "BuildRes" in the save file, 110 when absent.
     static int BuildRes();
     static void SetBuildRes(int value);
+    // Pays `amount` onto the balance through SetBuildRes, stopping at the largest int.
+    static void AddBuildRes(int amount);
 
     // The base scene's counter registers itself when it is created; null to forget it. A counter
     // that has been destroyed is skipped.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/storage/SaveFile.h"
+#include "game/balance/CurrencyMath.h"
 
 namespace Voral::Currency {
 
@@ -13,6 +14,10 @@ int BuildResources::BuildRes() {
 void BuildResources::SetBuildRes(int value) {
     Engine::SaveFile::Save(kKey, value);
     OnBuildResourcesChange.Raise();
+}
+
+void BuildResources::AddBuildRes(int amount) {
+    SetBuildRes(CurrencyMath::Add(BuildRes(), amount));
 }
 
 bool BuildResources::TryBuyForMoney(int buildRes) {

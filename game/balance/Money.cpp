@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/storage/Prefs.h"
+#include "game/balance/CurrencyMath.h"
 
 namespace Voral::Currency {
 
@@ -13,6 +14,10 @@ int Money::SoftCurrency() {
 void Money::SetSoftCurrency(int value) {
     Engine::Prefs::SetInt(kKey, value);
     OnMoneyChange.Raise();
+}
+
+void Money::AddSoftCurrency(int amount) {
+    SetSoftCurrency(CurrencyMath::Add(SoftCurrency(), amount));
 }
 
 bool Money::isEnoughMoney(int moneyCount) {

@@ -25,14 +25,20 @@ std::string AdvertManager::AdStatus(std::string_view) {
     return "notwork";
 }
 
-void AdvertManager::ShowRewardAd(std::string_view) {
+bool AdvertManager::ShowRewardAd(std::string_view) {
     Orix::TumoSDKManager* bridge = Orix::TumoSDKManager::Instance();
     if (bridge == nullptr) {
-        // The callbacks stay pending, as for any request that does not reach the SDK.
         Engine::Log::Error("AdvertManager: no TumoSDKManager in the scene; the rewarded video is not shown");
-        return;
     }
-    bridge->ShowReward("", &VideoEnded);
+    const bool shown = bridge != nullptr && bridge->ShowReward("", &VideoEnded);
+    if (shown) {
+        OnClose.Claim();
+        OnReward.Claim();
+    } else {
+        OnClose.DropUnclaimed();
+        OnReward.DropUnclaimed();
+    }
+    return shown;
 }
 
 void AdvertManager::CallToCloseAd() {

@@ -10,8 +10,11 @@ namespace Voral::Ads {
 // The facade the game's reward offers go through. Callers register what to run when the video
 // ends (append to or assign OnClose and OnReward) and ask for a video with ShowRewardAd; when the
 // SDK bridge reports the video's end, watched or failed, the close callbacks run, then the reward
-// callbacks, once, and both lists are emptied. A request the bridge drops leaves its callbacks
-// pending for the next completed video; scene loads do not clear them.
+// callbacks, once, and both lists are emptied; scene loads do not clear them. A request the bridge
+// refuses (there is none, it has no SDK, or an earlier request's lockout runs) takes back what was
+// registered since the last video that was shown, so it never runs with another offer's video,
+// and what that video waits for stays. A callback registered without a request goes with the next
+// request, shown or refused.
 class AdvertManager {
 public:
     AdvertManager() = delete;
@@ -35,8 +38,10 @@ public:
     static void LoadWaitedAd() {}
     static void InitInterstitial(float) {}
 
-    // Asks the bridge for a rewarded video; the placement only names the offer.
-    static void ShowRewardAd(std::string_view placement);
+    // Asks the bridge for a rewarded video; the placement only names the offer. False when the
+    // request was refused and nothing will be shown, so the caller can give back what it paused or
+    // locked for the video.
+    static bool ShowRewardAd(std::string_view placement);
     // Runs and empties OnClose, then runs and empties OnReward.
     static void CallToCloseAd();
 };

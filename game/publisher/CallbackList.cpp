@@ -17,6 +17,11 @@ void CallbackList::Assign(Orix::AdCallback callback) {
     Append(std::move(callback));
 }
 
+void CallbackList::Clear() {
+    _callbacks.clear();
+    _claimed.clear();
+}
+
 void CallbackList::Run() const {
     // A copy, because a callback may append to or assign this very list.
     const std::vector<Orix::AdCallback> callbacks = _callbacks;
@@ -27,7 +32,15 @@ void CallbackList::Run() const {
 
 void CallbackList::RunAndClear() {
     Run();
-    _callbacks.clear();
+    Clear();
+}
+
+void CallbackList::Claim() {
+    _claimed = _callbacks;
+}
+
+void CallbackList::DropUnclaimed() {
+    _callbacks = _claimed;
 }
 
 }  // namespace Voral::Ads

@@ -7,14 +7,14 @@
 
 namespace Voral::Ads {
 
-void EasyADS::CallReward(std::string_view placemant, Orix::AdCallback rewardAction, Orix::AdCallback onClose,
+bool EasyADS::CallReward(std::string_view placemant, Orix::AdCallback rewardAction, Orix::AdCallback onClose,
                          std::function<void()>) {
     if (!rewardAction) {
         throw std::logic_error("EasyADS.CallReward needs a reward action");
     }
     AdvertManager::OnClose += std::move(onClose);
     AdvertManager::OnReward += std::move(rewardAction);
-    AdvertManager::ShowRewardAd(placemant);
+    return AdvertManager::ShowRewardAd(placemant);
 }
 
 void EasyADS::CallInterstitial(std::string_view, const std::function<void()>& interCloseAction) {

@@ -7,13 +7,13 @@
 
 namespace Voral::Ads {
 
-void EasyADSDirect::CallReward(std::string_view, Orix::AdCallback onReward, std::function<void()>) {
+bool EasyADSDirect::CallReward(std::string_view, Orix::AdCallback onReward, std::function<void()>) {
     Orix::TumoSDKManager* bridge = Orix::TumoSDKManager::Instance();
     if (bridge == nullptr) {
         Engine::Log::Error("EasyADSDirect: no TumoSDKManager in the scene; the rewarded video is not shown");
-        return;
+        return false;
     }
-    bridge->ShowReward("", std::move(onReward));
+    return bridge->ShowReward("", std::move(onReward));
 }
 
 void EasyADSDirect::CallInterstitial(std::string_view, const std::function<void()>& onClose) {

@@ -121,17 +121,25 @@ void TumoSDKManager::Awake() {
         // A scene that carries the bridge was loaded again: the bridge already running keeps its
         // cooldowns, counters and configuration.
         Engine::Log::Info("TumoSDKManager: a bridge is already running; the new one removes itself");
+        // This object stays in its scene under the name the SDK answers to, and is found before
+        // the bridge kept from an earlier scene: it hands every answer on to that bridge.
+        if (&GetGameObject() != &_instance->GetGameObject()) {
+            _instance->AnswerOn(GetGameObject());
+        }
         Engine::Object::Destroy(this);
         return;
     }
     _instance = this;
     LoadCounters();
     androidClass = Engine::JavaClass::Find(Constants::ProxyClass());
-    Engine::MessageReceiver::Of(GetGameObject())
-        .Register(
-            Constants::kAndroidCallGame, [this](const std::string& text) { AndroidCallGame(text); }, this);
+    AnswerOn(GetGameObject());
     StartConfigDownload();
     Engine::GameObject::DontDestroyOnLoad(GetGameObject());
+}
+
+void TumoSDKManager::AnswerOn(Engine::GameObject& object) {
+    Engine::MessageReceiver::Of(object).Register(
+        Constants::kAndroidCallGame, [this](const std::string& text) { AndroidCallGame(text); }, this);
 }
 
 void TumoSDKManager::LoadCounters() {
@@ -346,18 +354,19 @@ void TumoSDKManager::closeTemplateAd(std::string_view postion) {
     }
 }
 
-void TumoSDKManager::ShowReward(std::string_view position, AdCallback AdRewardEvent, std::function<void()>) {
+bool TumoSDKManager::ShowReward(std::string_view position, AdCallback AdRewardEvent, std::function<void()>) {
     if (showRewardAdCd) {
-        return;
+        return false;
     }
     RewardAdcurrent = 0.0f;
     showRewardAdCd = true;
-    RewardAction = std::move(AdRewardEvent);
     if (!androidClass) {
         GameTools::AndroidToast(kNoAdToast);
-        return;
+        return false;
     }
+    RewardAction = std::move(AdRewardEvent);
     CallSdk(Constants::kShowRewardAd, {std::string(position)});
+    return true;
 }
 
 void TumoSDKManager::GameQuit() {

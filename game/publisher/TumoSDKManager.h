@@ -27,7 +27,8 @@ namespace Orix {
 // Java proxy class by name, receives the SDK's JSON answers on its object's "AndroidCallGame",
 // downloads the remote advertisement configuration once, keeps the cooldowns, counts watched
 // videos and interstitials in Prefs, runs the idle clock of the fight offer, and quits through the
-// SDK on the Back key (Escape). One instance, kept across scene loads; a second one removes itself.
+// SDK on the Back key (Escape). One instance, kept across scene loads; a second one removes itself
+// and leaves its object passing the SDK's answers on to the first.
 class TumoSDKManager final : public Engine::Component {
 public:
     using UserIndentificationCallback = std::function<void(int result, const std::string& msg)>;
@@ -107,9 +108,10 @@ public:
     void loadTemplateAd(std::string_view postion);
     void showTemplateAd(int postion);
     void closeTemplateAd(std::string_view postion);
-    // Dropped during the 2-second lockout after the previous request. Without the SDK it shows the
-    // toast "暂无广告！" and no reward ever runs.
-    void ShowReward(std::string_view position, AdCallback AdRewardEvent,
+    // Answers whether the video was asked for. Refused during the 2-second lockout after the
+    // previous request, and without the SDK, which shows the toast "暂无广告！"; a refused request
+    // keeps nothing of its reward, and the one a video on its way waits for stays.
+    bool ShowReward(std::string_view position, AdCallback AdRewardEvent,
                     std::function<void()> musicResumeEvent = nullptr);
     void GameQuit();
     void Permissions();
@@ -153,6 +155,8 @@ public:
     int RewardVideoTimes() const { return _watch_rewardvideo_times; }
 
 private:
+    // Makes `object` take the SDK's answers for this bridge, for as long as this bridge lives.
+    void AnswerOn(Engine::GameObject& object);
     void LoadCounters();
     void StartConfigDownload();
     void OnConfig(const Engine::HttpResponse& response);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/balance/CurrencyMath.h"
 #include "game/balance/Money.h"
 #include "game/publisher/TumoSDKManager.h"
 
@@ -26,8 +27,8 @@ void InGameUI::UpdateMoney() {
 
 void InGameUI::TakeChest(int count) {
     Orix::TumoSDKManager::isNoTouch = true;
-    const int paid = isMoneyBuff ? count * isMoneyBuffCount : count;
-    Currency::Money::SetSoftCurrency(Currency::Money::SoftCurrency() + paid);
+    Currency::Money::AddSoftCurrency(isMoneyBuff ? Currency::CurrencyMath::Multiply(count, isMoneyBuffCount)
+                                                 : count);
     UpdateMoney();
 }
 

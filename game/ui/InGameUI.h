@@ -22,7 +22,8 @@ public:
 
     // Shows the current soft currency.
     void UpdateMoney();
-    // Pays a money chest of `count`, boosted while the money buff is on.
+    // Pays a money chest of `count`, boosted while the money buff is on; the balance stops at the
+    // largest int.
     void TakeChest(int count);
 };
 

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/Storage.h"
 #include "game/balance/BaseBuildResources.h"
 #include "game/balance/BuildResources.h"
 #include "game/balance/Money.h"
+#include "game/publisher/TumoSDKManager.h"
+#include "game/ui/InGameUI.h"
+#include "tests/support/TempDir.h"
 
 using Voral::Currency::Money;
 using Crystals = Voral::Currency::BuildResources;
@@ -135,5 +141,91 @@ TEST_F(BuildResourcesTest, BaseWriteTellsTheRegisteredCounterUntilItIsGone) {
     BaseCrystals::SetBuildRes(10);
     EXPECT_EQ(Crystals::BuildRes(), 10);
 }
+
+// Every way a payout reaches a balance, on stores in a temporary folder: a payout that would pass
+// the largest int leaves the balance there, and one just short of it is paid in full.
+enum class Payout { Chest, BoostedChest, Money, Crystals, BaseCrystals };
+
+struct LimitCase {
+    const char* name;
+    Payout path;
+    int balance;
+    int amount;
+    int expected;
+};
+
+void PrintTo(const LimitCase& limit, std::ostream* out) {
+    *out << limit.name;
+}
+
+class PayoutAtTheIntLimit : public CurrencyFixture, public testing::WithParamInterface<LimitCase> {
+protected:
+    static constexpr int kBoost = 3;
+
+    PayoutAtTheIntLimit() { Open(); }
+    ~PayoutAtTheIntLimit() override {
+        Engine::Storage::Close();
+        Orix::TumoSDKManager::isNoTouch = false;
+    }
+
+    void Open() { ASSERT_TRUE(Engine::Storage::Open(folder.Path())); }
+    static bool PaysCrystals(Payout path) { return path == Payout::Crystals || path == Payout::BaseCrystals; }
+    static int Balance(Payout path) {
+        return PaysCrystals(path) ? Crystals::BuildRes() : Money::SoftCurrency();
+    }
+
+    void Pay(const LimitCase& limit) {
+        if (PaysCrystals(limit.path)) {
+            Crystals::SetBuildRes(limit.balance);
+        } else {
+            Money::SetSoftCurrency(limit.balance);
+        }
+        switch (limit.path) {
+            case Payout::Chest:
+            case Payout::BoostedChest: {
+                auto& hud = Engine::GameObject::Create("HUD").AddComponent<Voral::UI::InGameUI>();
+                hud.isMoneyBuff = limit.path == Payout::BoostedChest;
+                hud.isMoneyBuffCount = kBoost;
+                hud.TakeChest(limit.amount);
+                break;
+            }
+            case Payout::Money:
+                Money::AddSoftCurrency(limit.amount);
+                break;
+            case Payout::Crystals:
+                Crystals::AddBuildRes(limit.amount);
+                break;
+            case Payout::BaseCrystals:
+                BaseCrystals::AddBuildRes(limit.amount);
+                break;
+        }
+    }
+
+    Tests::TempDir folder;
+    Engine::Application app;
+};
+
+TEST_P(PayoutAtTheIntLimit, StopsAtTheLargestIntAndIsStoredSo) {
+    Pay(GetParam());
+    EXPECT_EQ(Balance(GetParam().path), GetParam().expected);
+    Engine::Storage::Close();
+    Open();
+    EXPECT_EQ(Balance(GetParam().path), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Currency, PayoutAtTheIntLimit,
+    testing::Values(
+        LimitCase{"ChestPastTheLimit", Payout::Chest, 2'147'483'600, 100, INT_MAX},
+        LimitCase{"ChestUpToTheLimit", Payout::Chest, 2'147'483'547, 100, INT_MAX},
+        LimitCase{"ChestJustShort", Payout::Chest, 2'147'483'500, 100, 2'147'483'600},
+        LimitCase{"BoostedChestPastTheLimit", Payout::BoostedChest, 2'000'000'000, 100'000'000, INT_MAX},
+        LimitCase{"BoostPastTheLimitOnAnEmptyPurse", Payout::BoostedChest, 0, 1'000'000'000, INT_MAX},
+        LimitCase{"BoostedChestUpToTheLimit", Payout::BoostedChest, 2'147'483'347, 100, 2'147'483'647},
+        LimitCase{"MoneyPastTheLimit", Payout::Money, 2'147'483'600, 100, INT_MAX},
+        LimitCase{"CrystalsPastTheLimit", Payout::Crystals, 2'147'483'600, 100, INT_MAX},
+        LimitCase{"BaseCrystalsPastTheLimit", Payout::BaseCrystals, 2'147'483'600, 100, INT_MAX},
+        LimitCase{"BaseCrystalsJustShort", Payout::BaseCrystals, 2'147'483'000, 600, 2'147'483'600}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log/LogCapture.h"
@@ -53,39 +55,22 @@ protected:
 
 class EasyADSTest : public FacadeFixture {};
 
-TEST_F(EasyADSTest, TwoRequestsWithinTheLockoutShowOneVideoThenRunBothCloseCallbacksBeforeBothRewards) {
+TEST_F(EasyADSTest, RequestWithinTheLockoutIsRefusedAndNoVideoRunsItsCallbacks) {
     StartSdk();
     LogCapture log;
-    EasyADS::CallReward(Placements::kSignMfzs, Note("reward 1"), Note("close 1"));
+    EXPECT_TRUE(EasyADS::CallReward(Placements::kSignMfzs, Note("reward 1"), Note("close 1")));
     Seconds(0.5);
-    EasyADS::CallReward(Placements::kOutMfzs, Note("reward 2"), Note("close 2"));
+    EXPECT_FALSE(EasyADS::CallReward(Placements::kOutMfzs, Note("reward 2"), Note("close 2")));
     Seconds(1.0);
-
-    EXPECT_EQ(VideosRequested(log), 1);
-    EXPECT_THAT(journal, ElementsAre("close 1", "close 2", "reward 1", "reward 2"));
+    EXPECT_THAT(journal, ElementsAre("close 1", "reward 1"));
     EXPECT_TRUE(AdvertManager::OnClose.Empty());
     EXPECT_TRUE(AdvertManager::OnReward.Empty());
-    Seconds(3.0);
-    EXPECT_EQ(journal.size(), 4u);
-}
 
-TEST_F(EasyADSTest, RequestDroppedDuringTheLockoutStaysPendingForTheNextVideo) {
-    SetPublisherSetting("simulatedSdk.rewardSeconds", 0.5);
-    StartSdk();
-    LogCapture log;
-    EasyADS::CallReward(Placements::kRotaryMfzs, Note("reward A"));
     Seconds(1.0);
-    EXPECT_THAT(journal, ElementsAre("reward A"));
-
-    EasyADS::CallReward(Placements::kRotaryMfzs, Note("reward B"), Note("close B"));
-    Seconds(2.0);
-    EXPECT_THAT(journal, ElementsAre("reward A"));
-    EXPECT_EQ(AdvertManager::OnReward.Count(), 1u);
-
-    EasyADS::CallReward(Placements::kRotaryMfzs, Note("reward C"));
-    Seconds(1.0);
+    EasyADS::CallReward(Placements::kRotaryMfzs, Note("reward 3"));
+    Seconds(1.1);
     EXPECT_EQ(VideosRequested(log), 2);
-    EXPECT_THAT(journal, ElementsAre("reward A", "close B", "reward B", "reward C"));
+    EXPECT_THAT(journal, ElementsAre("close 1", "reward 1", "reward 3"));
 }
 
 TEST_F(EasyADSTest, FailedVideoPaysLikeAWatchedOne) {
@@ -96,21 +81,22 @@ TEST_F(EasyADSTest, FailedVideoPaysLikeAWatchedOne) {
     EXPECT_THAT(journal, ElementsAre("close", "reward"));
 }
 
-TEST_F(EasyADSTest, WithoutTheSdkNothingRunsAndTheRegistrationsStayPending) {
+TEST_F(EasyADSTest, WithoutTheSdkNothingRunsAndNothingStaysPending) {
     SetPublisherSetting("simulatedSdk.enabled", false);
     StartSdk();
-    EasyADS::CallReward(Placements::kBaseBuildFightBonus, Note("reward"), Note("close"));
+    EXPECT_FALSE(EasyADS::CallReward(Placements::kBaseBuildFightBonus, Note("reward"), Note("close")));
     Seconds(2.0);
     EXPECT_EQ(Engine::Toast::Current(), "暂无广告！");
     EXPECT_THAT(journal, IsEmpty());
-    EXPECT_EQ(AdvertManager::OnReward.Count(), 1u);
-    EXPECT_EQ(AdvertManager::OnClose.Count(), 1u);
+    EXPECT_TRUE(AdvertManager::OnReward.Empty());
+    EXPECT_TRUE(AdvertManager::OnClose.Empty());
 }
 
 TEST_F(EasyADSTest, RewardWithoutACloseCallbackRunsOnlyTheReward) {
+    StartSdk();
     EasyADS::CallReward(Placements::kSignMfzs, Note("reward"));
     EXPECT_TRUE(AdvertManager::OnClose.Empty());
-    AdvertManager::CallToCloseAd();
+    Seconds(1.1);
     EXPECT_THAT(journal, ElementsAre("reward"));
 }
 
@@ -148,13 +134,81 @@ TEST_F(AdvertManagerTest, ShowRewardAdLeavesThePlacementOutAndCompletesThroughTh
     EXPECT_THAT(journal, ElementsAre("unlocked"));
 }
 
-TEST_F(AdvertManagerTest, WithoutABridgeTheRequestIsLoggedAndTheCallbacksStayPending) {
+TEST_F(AdvertManagerTest, WithoutABridgeTheRequestIsLoggedAndItsCallbacksAreTakenBack) {
     AdvertManager::OnReward = Note("reward");
+    AdvertManager::OnClose += Note("close");
     LogCapture log;
-    AdvertManager::ShowRewardAd(Placements::kUnlockSkinAds);
+    EXPECT_FALSE(AdvertManager::ShowRewardAd(Placements::kUnlockSkinAds));
     EXPECT_TRUE(log.Contains("no TumoSDKManager", LogKind::Error));
-    EXPECT_EQ(AdvertManager::OnReward.Count(), 1u);
+    EXPECT_TRUE(AdvertManager::OnReward.Empty());
+    EXPECT_TRUE(AdvertManager::OnClose.Empty());
 }
+
+TEST_F(AdvertManagerTest, CloseCallbackRegisteredWithoutARequestRunsWithTheNextVideoShown) {
+    StartSdk();
+    AdvertManager::OnClose += Note("exit bonus level");
+    Seconds(0.5);
+    AdvertManager::OnReward = Note("skin");
+    EXPECT_TRUE(AdvertManager::ShowRewardAd(Placements::kUnlockSkinAds));
+    AdvertManager::OnClose += Note("close while the video plays");
+    Seconds(1.1);
+    EXPECT_THAT(journal, ElementsAre("exit bonus level", "close while the video plays", "skin"));
+}
+
+// The help offer at a stage's start asks for reinforcements while the bridge refuses: its close
+// callback (start the game) and its reward (start the game, send the reinforcements) must not run
+// with another offer's video, nor replace what that video still waits for.
+enum class Refusal { DuringTheLockout, WithoutABridge };
+
+struct RefusalCase {
+    const char* name;
+    Refusal refusal;
+    std::vector<std::string> ran;
+};
+
+void PrintTo(const RefusalCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class AdvertManagerRefusedReinforcement : public FacadeFixture,
+                                          public testing::WithParamInterface<RefusalCase> {
+protected:
+    bool RequestReinforcement() {
+        AdvertManager::OnClose = Note("start game");
+        AdvertManager::OnReward = Note("reinforce");
+        return AdvertManager::ShowRewardAd(Placements::kReinforcementOnStart);
+    }
+    // The end-of-stage offers append their reward.
+    bool RequestOffer(const char* placement, std::string reward) {
+        AdvertManager::OnReward += Note(std::move(reward));
+        return AdvertManager::ShowRewardAd(placement);
+    }
+};
+
+TEST_P(AdvertManagerRefusedReinforcement, AnotherOffersVideoRunsOnlyThatOffersReward) {
+    if (GetParam().refusal == Refusal::DuringTheLockout) {
+        StartSdk();
+        EXPECT_TRUE(RequestOffer(Placements::kMoreMoneyOnEndStage, "more money"));
+        Seconds(0.5);
+    }
+    EXPECT_FALSE(RequestReinforcement());
+    if (GetParam().refusal == Refusal::WithoutABridge) {
+        StartSdk();
+    }
+    Seconds(2.1);
+    EXPECT_TRUE(RequestOffer(Placements::kCallHpUpgrade, "health"));
+    Seconds(1.1);
+
+    EXPECT_EQ(journal, GetParam().ran);
+    EXPECT_TRUE(AdvertManager::OnClose.Empty());
+    EXPECT_TRUE(AdvertManager::OnReward.Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AdvertManager, AdvertManagerRefusedReinforcement,
+    testing::Values(RefusalCase{"DuringTheLockout", Refusal::DuringTheLockout, {"more money", "health"}},
+                    RefusalCase{"WithoutABridge", Refusal::WithoutABridge, {"health"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AdvertManagerTest, CallbacksAddedWhileAListRunsGoWithItUnlessTheyJoinTheListStillToRun) {
     AdvertManager::OnClose += [this] {
@@ -205,7 +259,8 @@ class EasyADSDirectTest : public FacadeFixture {};
 TEST_F(EasyADSDirectTest, RewardGoesStraightToTheBridgeAndLeavesTheFacadeListsAlone) {
     StartSdk();
     AdvertManager::OnReward = Note("facade");
-    EasyADSDirect::CallReward(Placements::kBonusUpgradeReward, Note("bonus"));
+    EXPECT_TRUE(EasyADSDirect::CallReward(Placements::kBonusUpgradeReward, Note("bonus")));
+    EXPECT_FALSE(EasyADSDirect::CallReward(Placements::kBonusUpgradeReward, Note("bonus again")));
     Seconds(1.1);
     EXPECT_THAT(journal, ElementsAre("bonus"));
     EXPECT_EQ(AdvertManager::OnReward.Count(), 1u);

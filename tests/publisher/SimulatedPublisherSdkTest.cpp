@@ -14,9 +14,13 @@
 #include "engine/platform/Toast.h"
 #include "engine/publisher/SimulatedPublisherSdk.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Storage.h"
 #include "game/publisher/TumoSDKManager.h"
 #include "tests/publisher/PublisherFixture.h"
+#include "tests/support/TempDir.h"
 
 using Engine::JavaClass;
 using Engine::LogCapture;
@@ -289,5 +293,67 @@ TEST_F(SimulatedPublisherSdkWithBridge, SwitchedOffTheRewardShowsTheNoAdToastAnd
     EXPECT_EQ(Engine::Toast::Current(), "暂无广告！");
     EXPECT_EQ(paid, 0);
 }
+
+// The start-up scene brings the bridge, which stays; the game scene brings a copy of its own, on
+// an object of the same name, the name the SDK sends its answers to. Stores in a temporary folder.
+struct SceneCopyCase {
+    const char* name;
+    bool askedBeforeTheLoad;
+};
+
+void PrintTo(const SceneCopyCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class SimulatedPublisherSdkAcrossScenes : public SimulatedSdkFixture,
+                                          public testing::WithParamInterface<SceneCopyCase> {
+protected:
+    SimulatedPublisherSdkAcrossScenes() {
+        EXPECT_TRUE(Engine::Storage::Open(folder.Path()));
+        Engine::SceneManager::RegisterBuilder("Test/StartUp",
+                                              [this](Engine::Scene&) { CreateBridge(false); });
+        Engine::SceneManager::RegisterBuilder("Test/Gameplay",
+                                              [this](Engine::Scene&) { CreateBridge(false); });
+        app.Scenes().SetBuildList({"Test/StartUp", "Test/Gameplay"});
+        Install();
+        app.Scenes().LoadSceneNow(0);
+        Frames();
+    }
+    ~SimulatedPublisherSdkAcrossScenes() override { Engine::Storage::Close(); }
+
+    void AskForVideo() {
+        TumoSDKManager::Instance()->ShowReward("", [this] { ++paid; });
+    }
+
+    Tests::TempDir folder;
+    int paid = 0;
+};
+
+TEST_P(SimulatedPublisherSdkAcrossScenes, VideoAnswerReachesTheBridgeKeptFromTheFirstScene) {
+    TumoSDKManager* bridge = TumoSDKManager::Instance();
+    ASSERT_NE(bridge, nullptr);
+    LogCapture log;
+    if (GetParam().askedBeforeTheLoad) {
+        AskForVideo();
+        Seconds(0.5);
+    }
+    app.Scenes().LoadScene("Test/Gameplay");
+    Frames();
+    EXPECT_EQ(TumoSDKManager::Instance(), bridge);
+    if (!GetParam().askedBeforeTheLoad) {
+        AskForVideo();
+    }
+    Seconds(1.1);
+
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(bridge->RewardVideoTimes(), 1);
+    EXPECT_EQ(Engine::Prefs::GetInt(TumoSDKManager::kRewardVideoTimesKey), 1);
+    EXPECT_FALSE(log.Contains("has no handler", LogKind::Error));
+}
+
+INSTANTIATE_TEST_SUITE_P(SimulatedPublisherSdk, SimulatedPublisherSdkAcrossScenes,
+                         testing::Values(SceneCopyCase{"AskedInTheGameScene", false},
+                                         SceneCopyCase{"AskedBeforeTheLoadAnsweredAfterIt", true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

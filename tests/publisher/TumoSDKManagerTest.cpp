@@ -60,9 +60,9 @@ TEST_F(TumoSDKManagerTest, UntilTheConfigurationArrivesEveryRequestItGatesIsDrop
 }
 
 TEST_F(TumoSDKManagerReady, SecondRewardedRequestWithinTwoSecondsIsDroppedAndKeepsTheFirstReward) {
-    bridge.ShowReward("first", [this] { journal.push_back("first"); });
+    EXPECT_TRUE(bridge.ShowReward("first", [this] { journal.push_back("first"); }));
     Seconds(1.0);
-    bridge.ShowReward("second", [this] { journal.push_back("second"); });
+    EXPECT_FALSE(bridge.ShowReward("second", [this] { journal.push_back("second"); }));
     EXPECT_THAT(sdk.Calls(), ElementsAre("showRewardAd(\"first\")"));
 
     Answer(R"({"function":"onReward"})");
@@ -203,7 +203,7 @@ TEST_F(TumoSDKManagerTest, WithoutTheSdkClassCallsAreSkippedAndARewardShowsTheNo
     TumoSDKManager& bridge = CreateBridge();
     EXPECT_FALSE(bridge.androidClass.has_value());
     bool rewarded = false;
-    bridge.ShowReward("", [&rewarded] { rewarded = true; });
+    EXPECT_FALSE(bridge.ShowReward("", [&rewarded] { rewarded = true; }));
     bridge.ShowInterstitial("");
     bridge.LoadBanner();
     EXPECT_FLOAT_EQ(bridge.GetDPI(), 2.0f);
@@ -212,6 +212,7 @@ TEST_F(TumoSDKManagerTest, WithoutTheSdkClassCallsAreSkippedAndARewardShowsTheNo
 
     EXPECT_EQ(Engine::Toast::Current(), "暂无广告！");
     EXPECT_THAT(sdk.Calls(), IsEmpty());
+    EXPECT_FALSE(TumoSDKManager::RewardAction);
     EXPECT_FALSE(rewarded);
     // The lockout runs as for any request.
     EXPECT_TRUE(bridge.showRewardAdCd);
