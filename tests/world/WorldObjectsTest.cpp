@@ -214,6 +214,32 @@ TEST_F(WorldObjects, ThePlayersShipSailingOntoTheNodeOfAPickUpFromTheGeneratorTa
     }
 }
 
+TEST_F(WorldObjects, PickUpsAndIslandsOutlivingTheirStagesNodeTableNoLongerKnowANode) {
+    GameObject::Create("Joystick").AddComponent<Engine::Joystick>();
+    std::vector<std::unique_ptr<World::Node>> nodes;
+    nodes.push_back(std::make_unique<World::Node>(Vector3(8.0f, 0.0f, -6.0f), 9, 2));
+    nodes.push_back(std::make_unique<World::Node>(Vector3(-8.0f, 0.0f, 6.0f), 1, 8));
+    auto& chest = *MadeUnderTheGenerator("World/Chest", *nodes[0]).GetComponent<World::MoneyDebris>();
+    Voral::Core::Raft& island = MakeRaft("island", Vector3(0.0f, 0.0f, 20.0f));
+    auto& holder = island.GetGameObject().AddComponent<World::NodeableToObject>();
+    ASSERT_EQ(nodes[1]->SetIsland(&island), &island);
+    ASSERT_EQ(chest.MyNode(), nodes[0].get());
+    ASSERT_EQ(holder.MyNode(), nodes[1].get());
+
+    // The next stage lays a fresh table; what is still afloat from the last one stands on none.
+    nodes.clear();
+    nodes.push_back(std::make_unique<World::Node>(Vector3(8.0f, 0.0f, -6.0f), 9, 2));
+    EXPECT_EQ(chest.MyNode(), nullptr);
+    EXPECT_EQ(holder.MyNode(), nullptr);
+
+    const int before = Money::SoftCurrency();
+    GameObject::Instantiate("Vessels/Player", chest.GetTransform().Position());
+    Steps(3);
+    EXPECT_TRUE(chest.IsUsed());
+    EXPECT_EQ(Money::SoftCurrency(), before + chest.count);
+    EXPECT_TRUE(nodes[0]->IsEmpty());
+}
+
 class ExplosionPool : public Tests::ShipWorld {
 protected:
     World::ExplosivePool& Pool(int count) {
