@@ -1,6 +1,7 @@
 #include "game/core/Raft.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -18,9 +19,22 @@ void Raft::NotInit(Raft&, Raft&) {
     Engine::Log::Error("Raft was not init or not set action on collide");
 }
 
+void Raft::SetContainers(std::span<const Engine::Vector3> offesets) {
+    // Made in place: a container is an engine object, neither copied nor moved.
+    _containers = std::vector<Container>(offesets.size());
+    for (std::size_t i = 0; i < offesets.size(); ++i) {
+        _containers[i].Offeset = offesets[i];
+    }
+}
+
 void Raft::SetContainerAsDefault() {
-    _containers = {Container({-0.5f, 0.0f, 0.5f}), Container({0.5f, 0.0f, 0.5f}),
-                   Container({-0.5f, 0.0f, -0.5f}), Container({0.5f, 0.0f, -0.5f})};
+    constexpr std::array<Engine::Vector3, 4> kQuarters{{
+        {-0.5f, 0.0f, 0.5f},
+        {0.5f, 0.0f, 0.5f},
+        {-0.5f, 0.0f, -0.5f},
+        {0.5f, 0.0f, -0.5f},
+    }};
+    SetContainers(kQuarters);
 }
 
 Engine::Vector3 Raft::Position() const {

@@ -37,7 +37,8 @@ public:
     // the raft, being parts of its tile.
     void SetSides(std::vector<RaftSide*> sides) { _sides = std::move(sides); }
     std::span<RaftSide* const> Sides() const { return _sides; }
-    void SetContainers(std::vector<Container> containers) { _containers = std::move(containers); }
+    // One container at each offset, in order, all empty.
+    void SetContainers(std::span<const Engine::Vector3> offesets);
     // Four containers at the quarter centres: left-front, right-front, left-back, right-back.
     void SetContainerAsDefault();
     std::span<Container> Containers() { return _containers; }

@@ -70,7 +70,7 @@ void Unit::MoveTo(Engine::Vector3 place) {
 }
 
 void Unit::SetCurrentContainer(Core::Container* container) {
-    Reassign(*this, _currentContainer, container);
+    Reassign(Engine::Ref<Unit>(this), _currentContainer, container);
 }
 
 void Unit::Die() {

@@ -59,7 +59,7 @@ public:
     void Disable() override;
     // Sends the unit near `place` (within 0.3), unless it cannot move.
     void MoveTo(Engine::Vector3 place) override;
-    Core::Container* CurrentContainer() const override { return _currentContainer; }
+    Core::Container* CurrentContainer() const override { return _currentContainer.Get(); }
     void SetCurrentContainer(Core::Container* container) override;
 
     virtual Engine::Vector3 WorldPosition() const = 0;
@@ -105,7 +105,7 @@ private:
 
     UnitAction _currentAction;
     float _healty = 0.0f;
-    Core::Container* _currentContainer = nullptr;
+    Engine::Ref<Core::Container> _currentContainer;
     bool _isInit = false;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "game/publisher/TumoSDKManager.h"
-#include "game/world/Node.h"
 
 namespace Voral::World {
 
@@ -22,8 +21,8 @@ void Deactivator::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void Deactivator::Deactivate() {
-    if (_myNode != nullptr) {
-        _myNode->SetObject(nullptr);
+    if (Node* node = _myNode.Get()) {
+        node->SetObject(nullptr);
     }
     // Left standing for the pick-up animation to play.
     Engine::Object::Destroy(&GetGameObject(), kDestroyDelay);

@@ -1,6 +1,8 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/world/INodeable.h"
+#include "game/world/Node.h"
 
 namespace Voral::World {
 
@@ -10,7 +12,7 @@ class Deactivator : public Engine::Component, public INodeable {
 public:
     static constexpr float kDestroyDelay = 2.0f;
 
-    Node* MyNode() const override { return _myNode; }
+    Node* MyNode() const override { return _myNode.Get(); }
     void SetMyNode(Node* node) override { _myNode = node; }
     bool IsUsed() const { return _isUsed; }
 
@@ -20,7 +22,7 @@ public:
 private:
     static bool IsPlayerRaft(const Engine::Collider& other);
 
-    Node* _myNode = nullptr;
+    Engine::Ref<Node> _myNode;
     bool _isUsed = false;
 };
 

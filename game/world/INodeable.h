@@ -8,6 +8,7 @@ class Node;
 class INodeable {
 public:
     virtual ~INodeable() = default;
+    // The node, or null when it stands on none or its node table is gone.
     virtual Node* MyNode() const = 0;
     virtual void SetMyNode(Node* node) = 0;
 };

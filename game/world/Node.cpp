@@ -4,6 +4,7 @@
 
 #include "game/core/Raft.h"
 #include "game/world/INodeable.h"
+#include "game/world/WaterBob.h"
 
 namespace Voral::World {
 
@@ -31,6 +32,10 @@ Core::Raft* Node::SetIsland(Core::Raft* raft) {
 
 void Node::Place(Engine::GameObject& obj) {
     obj.GetTransform().SetPosition(Position);
+    // A floating pick-up bobs here from now on, not where it was made.
+    if (auto* bob = obj.GetComponent<WaterBob>()) {
+        bob->initialPosition = Position;
+    }
     NodeObject = &obj;
     if (auto* nodeable = obj.GetComponent<INodeable>()) {
         nodeable->SetMyNode(this);

@@ -9,8 +9,10 @@ class Raft;
 
 namespace Voral::World {
 
-// A cell of the sea on which the stage places one thing at most: a loose raft or a pick-up.
-class Node {
+// A cell of the sea on which the stage places one thing at most: a loose raft or a pick-up. The
+// stage's node table owns its nodes and lays a fresh one for every stage; what stands on a node
+// holds it by an Engine::Ref, which tests false once the table that held the node is gone.
+class Node : public Engine::Object {
 public:
     Node(Engine::Vector3 position, int column, int row) : Position(position), x(column), y(row) {}
 

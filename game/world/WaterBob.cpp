@@ -9,8 +9,13 @@
 namespace Voral::World {
 
 void WaterBob::Awake() {
-    initialPosition = GetTransform().Position();
     offset = 1.0f - 2.0f * Engine::Random::Value();
+}
+
+// Not on creation: the stage makes its pick-ups under its own object and only then puts them
+// down where they float.
+void WaterBob::Start() {
+    initialPosition = GetTransform().Position();
 }
 
 void WaterBob::Update() {

@@ -45,7 +45,7 @@ protected:
     }
     // Occupies the containers marked true.
     static void Fill(Core::Raft& tile, std::array<bool, 4> occupied, std::vector<PlacableProbe>& crew) {
-        crew.resize(4);
+        crew = std::vector<PlacableProbe>(4);
         for (std::size_t i = 0; i < 4; ++i) {
             if (occupied[i]) {
                 tile.Containers()[i].TryPlaceTo(crew[i], tile.Position());

@@ -61,18 +61,18 @@ public:
 };
 
 // An occupant that records where it was sent.
-class PlacableProbe : public Voral::Core::IPlacable {
+class PlacableProbe : public Engine::Object, public Voral::Core::IPlacable {
 public:
     void MoveTo(Engine::Vector3 place) override { moves.push_back(place); }
-    Voral::Core::Container* CurrentContainer() const override { return _container; }
+    Voral::Core::Container* CurrentContainer() const override { return _container.Get(); }
     void SetCurrentContainer(Voral::Core::Container* container) override {
-        Reassign(*this, _container, container);
+        Reassign(Engine::Ref<PlacableProbe>(this), _container, container);
     }
 
     std::vector<Engine::Vector3> moves;
 
 private:
-    Voral::Core::Container* _container = nullptr;
+    Engine::Ref<Voral::Core::Container> _container;
 };
 
 // What `call` throws as std::logic_error, or "nothing thrown".

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/InputInjector.h"
 #include "engine/input/Joystick.h"
 #include "engine/log/LogCapture.h"
@@ -82,6 +84,82 @@ TEST_F(CrewAtSea, SwimmersInTheShipsPathBoardStandInContainersAtDeckHeightAndAdd
     EXPECT_FLOAT_EQ(stats.Healty(), crewHealty + scores);
     EXPECT_FLOAT_EQ(stats.Damage(), crewDamage + damages);
     EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+// The game's player vessel with a full deck: its three hands and one swimmer on its one tile.
+class FullDeck : public CrewAtSea {
+protected:
+    FullDeck()
+        : player(*GameObject::Instantiate("Vessels/Player").GetComponent<Core::Ship>()),
+          raft(*player.Rafts[0]) {
+        Frames(1);
+        for (const Engine::Ref<Units::Unit>& hand : Crew(player).Units) {
+            crew.push_back(hand.Get());
+        }
+        Board();
+    }
+
+    // A fresh swimmer boards the player's ship on its tile.
+    bool Board() {
+        auto& swimmer = *GameObject::Instantiate("Units/Swimmer").GetComponent<Units::Unit>();
+        if (!swimmer.TryConnectTo(Crew(player), raft, true)) {
+            return false;
+        }
+        crew.push_back(&swimmer);
+        return true;
+    }
+
+    // How many of the tile's containers hold nobody; any other must hold one of the crew.
+    int FreeSlots() const {
+        int free = 0;
+        for (const Core::Container& slot : raft.Containers()) {
+            if (slot.IsEmpty()) {
+                ++free;
+                continue;
+            }
+            EXPECT_TRUE(std::any_of(crew.begin(), crew.end(), [&](const Units::Unit* hand) {
+                return slot.Placable() == static_cast<const Core::IPlacable*>(hand);
+            }));
+        }
+        return free;
+    }
+
+    Core::Ship& player;
+    Core::Raft& raft;
+    std::vector<Units::Unit*> crew;
+};
+
+TEST_F(FullDeck, ASlotIsFreeOnceItsOccupantIsGoneAloneOrWithItsWholeShip) {
+    ASSERT_EQ(crew.size(), 4u);
+    ASSERT_EQ(FreeSlots(), 0);
+
+    Engine::Object::Destroy(&crew[1]->GetGameObject());
+    crew.erase(crew.begin() + 1);
+    Frames(1);
+    EXPECT_EQ(FreeSlots(), 1);
+    EXPECT_TRUE(Board());
+    EXPECT_EQ(FreeSlots(), 0);
+
+    // A beaten ship's tile drifts off while its hands go down with the hull.
+    raft.Inactivate(true);
+    raft.GetTransform().SetParent(nullptr);
+    Engine::Object::Destroy(&player.GetGameObject());
+    crew.clear();
+    Frames(1);
+    EXPECT_EQ(FreeSlots(), 4);
+}
+
+TEST_F(FullDeck, HandsWhoseTileIsGoneHoldNoSlotAndStillDieCleanly) {
+    ASSERT_EQ(Crew(player).Units.size(), 4u);
+    Engine::Object::Destroy(&raft.GetGameObject());
+    Frames(1);
+    for (const Engine::Ref<Units::Unit>& hand : std::vector(Crew(player).Units)) {
+        EXPECT_EQ(hand->CurrentContainer(), nullptr);
+        hand->SetHealty(0.0f);
+        EXPECT_EQ(hand->CurrentContainer(), nullptr);
+    }
+    EXPECT_TRUE(Crew(player).Units.empty());
+    EXPECT_EQ(Crew(player).DeadUnits.size(), 4u);
 }
 
 }  // namespace
