@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "app/CommandLine.h"
@@ -163,6 +164,25 @@ TEST_F(Program, ADisplayThatCannotBeOpenedIsReportedAndTheGameRunsHeadless) {
     const ProgramRun run = RunGame("--frames 5 " + DataDir(), "env SDL_VIDEODRIVER=x11 DISPLAY=:97");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, testing::HasSubstr("Window: cannot open a window"));
+    EXPECT_THAT(run.output, testing::HasSubstr("running headless instead"));
+    EXPECT_THAT(run.output, testing::HasSubstr("headless: 5 frames"));
+}
+
+// A display name that no X server on this machine answers to.
+std::string UnservedDisplay() {
+    int number = 99;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+        ++number;
+    }
+    return ":" + std::to_string(number);
+}
+
+TEST_F(Program, ADisplayNameWithNoServerBehindItIsReportedAndTheGameRunsHeadless) {
+    // SDL left to choose its own driver, as on a player's machine.
+    const ProgramRun run = RunGame("--frames 5 " + DataDir(),
+                                   "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + UnservedDisplay());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("no display to open a window on"));
     EXPECT_THAT(run.output, testing::HasSubstr("running headless instead"));
     EXPECT_THAT(run.output, testing::HasSubstr("headless: 5 frames"));
 }
