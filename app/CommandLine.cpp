@@ -121,6 +121,21 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
             return false;
         }
     }
+    return Consistent(out, error);
+}
+
+bool CommandLine::Consistent(const Options& options, std::string& error) {
+    if (options.screenshot.empty()) {
+        return true;
+    }
+    if (options.headless) {
+        error = "--screenshot draws the game (offscreen, no display needed), so it cannot run --headless";
+        return false;
+    }
+    if (!options.report.empty()) {
+        error = "--report is for headless runs; a --screenshot run writes its picture instead";
+        return false;
+    }
     return true;
 }
 
@@ -128,9 +143,9 @@ std::string CommandLine::Usage() {
     return "Usage: tilefleet [options]\n"
            "\n"
            "  --headless        run without a window, as fast as the machine allows\n"
-           "  --autopilot       in a headless run, let the autopilot sail the player's ship: it\n"
-           "                    gathers loose rafts and swimmers, rams weaker enemies and keeps\n"
-           "                    clear of stronger ones\n"
+           "  --autopilot       let the autopilot sail the player's ship (in a headless run, a\n"
+           "                    window or a screenshot run): it gathers loose rafts and swimmers,\n"
+           "                    rams weaker enemies and keeps clear of stronger ones\n"
            "  --report json     at the end of a headless run print one JSON object with the run's\n"
            "                    figures to stdout (without it: a progress line every simulated\n"
            "                    10 s on stderr)\n"
@@ -141,14 +156,16 @@ std::string CommandLine::Usage() {
            "                    (default: $XDG_DATA_HOME/tilefleet or ~/.local/share/tilefleet)\n"
            "  --settings F      read the build settings from F instead of data/settings.json\n"
            "  --screenshot F    render offscreen (no display needed) on the simulated clock and\n"
-           "                    write the last frame to F as a PNG (default: 2 seconds)\n"
+           "                    write the last frame to F as a PNG (default: 2 seconds); not with\n"
+           "                    --headless or --report\n"
            "  --version         print the version and exit\n"
            "  --help            print this help and exit\n"
            "\n"
-           "Without a display the game runs 60 s of headless autopilot.\n"
+           "Without a display, or with one that no display server answers, the game says so and\n"
+           "runs 60 s of headless autopilot.\n"
            "\n"
            "Exit status: 0 when the run ends normally, 1 when a screenshot cannot be made, 2 for a bad\n"
-           "option or unreadable settings.\n";
+           "option, options that cannot go together, or unreadable settings.\n";
 }
 
 }  // namespace Tilefleet

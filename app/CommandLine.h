@@ -14,7 +14,7 @@ public:
         bool help = false;
         bool version = false;
         bool headless = false;
-        // The autopilot steers the player's ship (headless runs).
+        // The autopilot steers the player's ship (in every kind of run).
         bool autopilot = false;
         // "json": the run's report goes to stdout at its end; empty: progress lines on stderr.
         std::string report;
@@ -27,9 +27,12 @@ public:
     };
 
     // Fills `out` from the arguments (without the program name); on a fault `error` says which
-    // argument is wrong and why.
+    // argument is wrong and why, or which two cannot go together.
     static bool Parse(const std::vector<std::string>& arguments, Options& out, std::string& error);
     static std::string Usage();
+
+private:
+    static bool Consistent(const Options& options, std::string& error);
 };
 
 }  // namespace Tilefleet

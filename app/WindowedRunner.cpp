@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/AdOverlay.h"
+#include "app/Autopilot.h"
 #include "app/SceneGlyphs.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -53,6 +55,9 @@ public:
 struct Session {
     Session(std::unique_ptr<Engine::Window> madeWindow, const CommandLine::Options& options, bool withSound)
         : window(std::move(madeWindow)), audio(withSound) {
+        if (options.autopilot) {
+            autopilot.emplace();
+        }
         Engine::Random::InitState(options.seed.value_or(
             static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())));
         Engine::Storage::Open(options.dataDir.empty() ? Engine::Storage::DefaultDataDir() : options.dataDir);
@@ -88,9 +93,17 @@ struct Session {
         }
     }
 
+    // Before the fixed steps of every frame, where the joystick's last direction would be.
+    void Steer() {
+        if (autopilot) {
+            autopilot->Steer();
+        }
+    }
+
     std::unique_ptr<Engine::Window> window;
     AudioForRun audio;
     Engine::Application app;
+    std::optional<Autopilot> autopilot;
     Engine::SceneRenderer renderer;
     Engine::GuiLayer gui{*window};
     const Engine::Scene* glyphsPreparedFor = nullptr;
@@ -102,6 +115,7 @@ int Play(Session& session, const CommandLine::Options& options) {
     app.SetInputPoll([&] {
         pump.Pump();
         Engine::ScreenSync::Apply(session.window->DrawableWidth(), session.window->DrawableHeight());
+        session.Steer();
     });
     app.SetRender([&] {
         session.Draw();
@@ -123,6 +137,7 @@ int Play(Session& session, const CommandLine::Options& options) {
 int Shoot(Session& session, const CommandLine::Options& options) {
     Engine::Bitmap last;
     Engine::Application& app = session.app;
+    app.SetInputPoll([&] { session.Steer(); });
     app.SetRender([&] {
         session.Draw();
         last = Engine::FrameCapture::Read(session.window->DrawableWidth(), session.window->DrawableHeight());
@@ -139,10 +154,11 @@ int Shoot(Session& session, const CommandLine::Options& options) {
         std::fprintf(stderr, "tilefleet: %s\n", error.c_str());
         return kFailed;
     }
-    std::fprintf(stderr, "screenshot: %s (%d x %d) after %lld frames, %.2f simulated seconds (scene '%s')\n",
+    std::fprintf(stderr,
+                 "screenshot: %s (%d x %d) after %lld frames, %.2f simulated seconds (scene '%s'%s)\n",
                  options.screenshot.c_str(), last.width, last.height,
                  static_cast<long long>(Engine::Time::FrameCount()), Engine::Time::Elapsed(),
-                 app.Scenes().ActiveScene().Name().c_str());
+                 app.Scenes().ActiveScene().Name().c_str(), options.autopilot ? ", autopilot" : "");
     return 0;
 }
 

@@ -9,7 +9,8 @@ namespace Tilefleet {
 // the UI layer, with sound and input, paced to the target frame rate, until the window is closed or
 // the game quits (or the time or frames asked for have passed). With a screenshot file in the
 // options it renders offscreen instead, on the deterministic clock (1/60 s a frame, 2 simulated
-// seconds unless told), and writes the last frame as a PNG.
+// seconds unless told), and writes the last frame as a PNG. With the autopilot asked for, it sails
+// the player's ship in either kind of run.
 class WindowedRunner {
 public:
     static constexpr double kDefaultScreenshotSeconds = 2.0;

@@ -151,14 +151,14 @@ BENCHMARK(Ship_ConnectRaftAndStep)
 // Steers its ship around a circle of kSailRadius through its movement system.
 class Helm final : public Engine::Component {
 public:
-    void Start() override { _movement = &GetComponent<Ship>()->GetSystem<MovementSystem>(); }
+    explicit Helm(MovementSystem& movement) : _movement(movement) {}
     void FixedUpdate() override {
-        _heading += _movement->Speed() / kSailRadius * Engine::Time::DeltaTime();
-        _movement->SetDirection({-std::sin(_heading), 0.0f, std::cos(_heading)});
+        _heading += _movement.Speed() / kSailRadius * Engine::Time::DeltaTime();
+        _movement.SetDirection({-std::sin(_heading), 0.0f, std::cos(_heading)});
     }
 
 private:
-    MovementSystem* _movement = nullptr;
+    MovementSystem& _movement;
     float _heading = 0.0f;
 };
 
@@ -193,7 +193,7 @@ void Ship_SailStep(benchmark::State& state) {
     // The ship's middle starts on the circle.
     const float middle = 0.5f * ship.Span();
     ship.Get().GetTransform().SetPosition({kSailRadius - middle, 0.0f, -middle});
-    ship.Get().GetGameObject().AddComponent<Helm>();
+    ship.Get().GetGameObject().AddComponent<Helm>(ship.Get().GetSystem<MovementSystem>());
     ScatterLooseRafts();
     app.RunFrames(100, Engine::Time::FixedDeltaTime());
     const std::size_t rafts = ship.Get().Rafts.size();

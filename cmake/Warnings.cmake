@@ -1,8 +1,14 @@
 # Warnings are errors in our own code; third-party headers are included as system headers.
+set(TILEFLEET_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+                       -Woverloaded-virtual -Wnull-dereference -Werror)
+# g++ 12 at -O3 reports overlapping copies inside libstdc++'s std::string assignment that cannot
+# happen (GCC bug 105651, mended in g++ 13); it would fail the optimised build on a plain `s = "[]"`.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND TILEFLEET_WARNINGS -Wno-restrict)
+endif()
+
 function(tilefleet_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual
-                                           -Wnull-dereference -Werror)
+  target_compile_options(${target} PRIVATE ${TILEFLEET_WARNINGS})
 endfunction()
 
 # Collects the sources of one of our libraries; new files are picked up at the next build.

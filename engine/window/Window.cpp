@@ -34,6 +34,29 @@ void StopVideo() {
     }
 }
 
+// When no display server answers, SDL goes on to drivers that show nothing on any screen: a window
+// there would run unseen.
+bool DrawsNowhere(const std::string& driver) {
+    for (const char* invisible : {kOffscreenDriver, "dummy", "evdev"}) {
+        if (driver == invisible) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The display names the environment gives, to say which ones did not answer.
+std::string DisplayNames() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = SDL_getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            names += (names.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+        }
+    }
+    return names.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : names + " did not answer";
+}
+
 void StartVideo(bool offscreen) {
     // The offscreen driver is chosen explicitly, whatever SDL_VIDEODRIVER says, so a test never
     // reaches for a display server; a windowed run leaves the choice to SDL.
@@ -56,11 +79,17 @@ void StartVideo(bool offscreen) {
         StopVideo();
         throw std::runtime_error(reason);
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (offscreen && (driver == nullptr || std::string(driver) != kOffscreenDriver)) {
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current != nullptr ? current : "?";
+    if (offscreen && driver != kOffscreenDriver) {
         StopVideo();
-        throw std::runtime_error(std::string("Window: video already runs on the '") +
-                                 (driver != nullptr ? driver : "?") + "' driver, not the offscreen one");
+        throw std::runtime_error("Window: video already runs on the '" + driver +
+                                 "' driver, not the offscreen one");
+    }
+    if (!offscreen && DrawsNowhere(driver)) {
+        StopVideo();
+        throw std::runtime_error("Window: no display to open a window on (" + DisplayNames() +
+                                 "); SDL could start only its '" + driver + "' driver, which shows nothing");
     }
 }
 #if defined(__SANITIZE_ADDRESS__)

@@ -9,7 +9,8 @@ namespace Engine {
 // 540 x 960 by default, resizable and high-DPI aware: the drawable (pixels) may be larger than the
 // window (screen points). Vsync is off; FramePacer keeps the frame rate. Offscreen, it uses SDL's
 // "offscreen" video driver (EGL, no display server) for tests and screenshots. A window that cannot
-// be made throws std::runtime_error with SDL's reason.
+// be made throws std::runtime_error with SDL's reason; so does an on-screen window for which SDL,
+// finding no display server, could start only a driver that shows nothing.
 class Window {
 public:
     struct Options {

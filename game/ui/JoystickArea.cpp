@@ -14,6 +14,10 @@ constexpr float kKeyDeadZone = 0.01f;
 
 void JoystickArea::SetStick(Engine::Joystick& stick, Engine::GameObject* handle) {
     _stick = &stick;
+    // The area alone hands the stick its presses. Switched off, the stick takes none itself, so a
+    // press on its ring reaches the area too and the stick comes to the finger there as anywhere
+    // else; it still reports the direction the area's presses and drags give it.
+    stick.SetEnabled(false);
     _handle = handle;
     _restPosition = stick.GetTransform().LocalPosition();
 }

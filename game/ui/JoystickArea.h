@@ -12,8 +12,9 @@ namespace Voral::UI {
 
 // The part of the screen where a press steers: the stick jumps to where the finger (or the
 // mouse) comes down and follows its drag from there; on release it goes back to its resting
-// place. While no finger holds it, the keyboard's steering axes deflect it as a finger would.
-// The stick's handle, when given, shows the deflection.
+// place. A press on the stick itself is no different: the stick comes to it and steers only once
+// the finger drags. While no finger holds it, the keyboard's steering axes deflect it as a finger
+// would. The stick's handle, when given, shows the deflection.
 class JoystickArea : public Engine::Selectable {
 public:
     void SetStick(Engine::Joystick& stick, Engine::GameObject* handle = nullptr);

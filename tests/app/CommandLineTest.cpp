@@ -3,10 +3,14 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "engine/gl/PngFile.h"
+#include "engine/settings/Settings.h"
 #include "tests/support/TempDir.h"
 
 using Tilefleet::CommandLine;
@@ -46,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--headless", "--autopilot", "--report", "json"}, true, ""},
         ParseCase{{"--report=json"}, true, ""}, ParseCase{{"--report"}, false, "--report needs a value"},
         ParseCase{{"--report", "JSON"}, false, "only the format 'json', not 'JSON'"},
-        ParseCase{{"--autopilot=on"}, false, "takes no value"}));
+        ParseCase{{"--autopilot=on"}, false, "takes no value"},
+        ParseCase{{"--screenshot", "shot.png", "--autopilot", "--seed", "1"}, true, ""},
+        ParseCase{{"--screenshot", "shot.png", "--headless"}, false, "--screenshot draws the game"},
+        ParseCase{{"--headless", "--screenshot=shot.png"}, false, "cannot run --headless"},
+        ParseCase{{"--screenshot", "shot.png", "--report", "json"}, false, "--report is for headless runs"}));
 
 TEST(CommandLineParse, FillsTheOptions) {
     CommandLine::Options options;
@@ -63,6 +71,28 @@ TEST(CommandLineParse, FillsTheOptions) {
     ASSERT_TRUE(CommandLine::Parse({"--autopilot", "--report", "json"}, options, error));
     EXPECT_TRUE(options.autopilot);
     EXPECT_EQ(options.report, "json");
+}
+
+// The option lines of a usage text: from the first option to the end of the last one's text.
+std::vector<std::string> OptionLines(std::istream& text) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) {
+        const bool option = line.rfind("  -", 0) == 0;
+        if (option || (!lines.empty() && line.rfind("      ", 0) == 0)) {
+            lines.push_back(line);
+        } else if (!lines.empty()) {
+            break;
+        }
+    }
+    return lines;
+}
+
+TEST(CommandLineUsage, TheReadmeShowsTheOptionsTheHelpPrints) {
+    std::istringstream usage(CommandLine::Usage());
+    std::ifstream readme(Engine::Settings::DefaultFile().parent_path().parent_path() / "README.md");
+    for (std::string line; std::getline(readme, line) && line != "tilefleet [options]";) {
+    }
+    EXPECT_EQ(OptionLines(readme), OptionLines(usage));
 }
 
 // The real program, run as a user would.
@@ -152,6 +182,21 @@ TEST_F(Program, AScreenshotRunNeedsNoDisplayAndWritesTheLastFrameAsAPng) {
     EXPECT_EQ(picture.height, 960);
 }
 
+TEST_F(Program, InAScreenshotRunTheAutopilotSailsTheShipItWouldLeaveStill) {
+    Engine::Bitmap still;
+    Engine::Bitmap sailed;
+    for (auto [extra, picture] : {std::pair{"", &still}, std::pair{"--autopilot", &sailed}}) {
+        const std::filesystem::path shot = dir.Path() / (std::string("shot") + extra + ".png");
+        Tests::TempDir progress;
+        const ProgramRun run = RunGame("--screenshot " + shot.string() + " --seconds 3 --seed 1 " + extra +
+                                       " --data-dir " + progress.Path().string());
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::string error;
+        ASSERT_TRUE(Engine::PngFile::Read(shot, *picture, error)) << error;
+    }
+    EXPECT_TRUE(still.rgba != sailed.rgba) << "the ship was where it started";
+}
+
 TEST_F(Program, AScreenshotThatCannotBeWrittenEndsWithStatus1) {
     const std::string shot = (dir.Path() / "no-such-folder" / "out.png").string();
     const ProgramRun run = RunGame("--screenshot " + shot + " --frames 2 " + DataDir());
@@ -163,6 +208,25 @@ TEST_F(Program, ADisplayThatCannotBeOpenedIsReportedAndTheGameRunsHeadless) {
     const ProgramRun run = RunGame("--frames 5 " + DataDir(), "env SDL_VIDEODRIVER=x11 DISPLAY=:97");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, testing::HasSubstr("Window: cannot open a window"));
+    EXPECT_THAT(run.output, testing::HasSubstr("running headless instead"));
+    EXPECT_THAT(run.output, testing::HasSubstr("headless: 5 frames"));
+}
+
+// A display name that no X server on this machine answers to.
+std::string UnservedDisplay() {
+    int number = 99;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+        ++number;
+    }
+    return ":" + std::to_string(number);
+}
+
+TEST_F(Program, ADisplayNameWithNoServerBehindItIsReportedAndTheGameRunsHeadless) {
+    // SDL left to choose its own driver, as on a player's machine.
+    const ProgramRun run = RunGame("--frames 5 " + DataDir(),
+                                   "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + UnservedDisplay());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("no display to open a window on"));
     EXPECT_THAT(run.output, testing::HasSubstr("running headless instead"));
     EXPECT_THAT(run.output, testing::HasSubstr("headless: 5 frames"));
 }

@@ -3,13 +3,16 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "app/RunReport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "game/balance/Money.h"
 #include "game/core/IAgressorLogic.h"
 #include "tests/app/FleetKit.h"
@@ -162,6 +165,61 @@ TEST(RunReportProgram, AReportFormatOtherThanJsonIsRejectedWithStatus2) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, testing::HasSubstr("--report knows only the format 'json', not 'xml'"));
+}
+
+// The lines of the README from the first one starting with `prefix` on.
+std::vector<std::string> ReadmeFrom(const std::string& prefix) {
+    // The README sits beside the data folder that holds the settings.
+    std::ifstream readme(Engine::Settings::DefaultFile().parent_path().parent_path() / "README.md");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(readme, line);) {
+        if (!lines.empty() || line.rfind(prefix, 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// Every key of a JSON object and of the objects in it, in order, as paths.
+void KeyPaths(const nlohmann::ordered_json& object, const std::string& prefix,
+              std::vector<std::string>& out) {
+    for (const auto& item : object.items()) {
+        out.push_back(prefix + item.key());
+        if (item.value().is_object()) {
+            KeyPaths(item.value(), prefix + item.key() + ".", out);
+        }
+    }
+}
+
+TEST(RunReportProgram, TheReadmesExampleReportHasTheKeysItsCommandPrints) {
+    const std::vector<std::string> example = ReadmeFrom("tilefleet --headless --autopilot");
+    ASSERT_GE(example.size(), 2u) << "the README shows no report command followed by its report";
+    std::string command = example[0].substr(std::string("tilefleet ").size());
+    const std::string freshDir = "--data-dir \"$(mktemp -d)\"";
+    const std::size_t dirAt = command.find(freshDir);
+    ASSERT_NE(dirAt, std::string::npos) << "the README's command starts from fresh progress: " << command;
+    command.erase(dirAt, freshDir.size());
+
+    Tests::TempDir dir;
+    const ProgramRun run = RunGame(command, dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> printed;
+    std::vector<std::string> shown;
+    KeyPaths(nlohmann::ordered_json::parse(run.out), "", printed);
+    KeyPaths(nlohmann::ordered_json::parse(example[1]), "", shown);
+    EXPECT_EQ(shown, printed) << "README: " << example[1] << "\nprinted: " << run.out;
+}
+
+TEST(RunReportProgram, TheReadmesExampleProgressLineHasTheShapeOfARealOne) {
+    const std::vector<std::string> example = ReadmeFrom("progress: ");
+    ASSERT_FALSE(example.empty()) << "the README shows no progress line";
+    // Its figures stand for any figures.
+    const std::string sign = std::regex_replace(example[0], std::regex("\\+"), "\\+");
+    const std::string shape = std::regex_replace(sign, std::regex("[0-9]+(\\.[0-9]+)?"), "[0-9.]+");
+    Tests::TempDir dir;
+    const ProgramRun run = RunGame("--headless --autopilot --seconds 10 --seed 1", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, testing::ContainsRegex(shape)) << "README: " << example[0];
 }
 
 // The Gameplay scene as the program starts it, looked over after its first frames: whether the

@@ -249,7 +249,9 @@ TEST_F(Sandbox, ALostPlayersShipRestartsTheSceneAfterTheDelay) {
     const float delay = SandboxDef::Authored().RestartSeconds;
     app.RunFrames(static_cast<int>(delay * 60.0f) + 30);
     ASSERT_TRUE(lost) << "restarted without a loss";
-    auto& stats = first->GetComponent<Voral::Core::Ship>()->GetSystem<Voral::Battle::CountStats>();
+    auto* ship = first->GetComponent<Voral::Core::Ship>();
+    ASSERT_NE(ship, nullptr);
+    auto& stats = ship->GetSystem<Voral::Battle::CountStats>();
     ASSERT_TRUE(stats.IsAlive());
 
     stats.SetHealty(0.0f);
@@ -261,7 +263,9 @@ TEST_F(Sandbox, ALostPlayersShipRestartsTheSceneAfterTheDelay) {
     EXPECT_EQ(app.Scenes().ActiveScene().Name(), "Gameplay");
     auto* again = GameObject::Find("Player");
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(again->GetComponent<Voral::Core::Ship>()->GetSystem<Voral::Battle::CountStats>().IsAlive());
+    auto* newShip = again->GetComponent<Voral::Core::Ship>();
+    ASSERT_NE(newShip, nullptr);
+    EXPECT_TRUE(newShip->GetSystem<Voral::Battle::CountStats>().IsAlive());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/physics/BoxCollider.h"
@@ -64,7 +65,13 @@ protected:
         return tile;
     }
 
-    static ContactProbe& ProbeOf(GameObject& object) { return *object.GetComponent<ContactProbe>(); }
+    static ContactProbe& ProbeOf(GameObject& object) {
+        ContactProbe* probe = object.GetComponent<ContactProbe>();
+        if (probe == nullptr) {
+            throw std::logic_error(object.Name() + " has no contact probe");
+        }
+        return *probe;
+    }
     static GameObject& Front(GameObject& tile) {
         return tile.GetTransform().Find(tile.Name() + "-front")->GetGameObject();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/input/InputInjector.h"
@@ -61,6 +62,27 @@ TEST_F(JoystickArea, ADragInTheLowerScreenSteersTheShipFromWhereThePressCameDown
     EXPECT_EQ(Movement().Direction(), Engine::Vector3(0.0f));
     EXPECT_FALSE(Stick().IsHeld());
     EXPECT_NEAR(Stick().ScreenRect().Center().x, 540.0f, 1.0f);
+}
+
+TEST_F(JoystickArea, APressOnTheStickItselfBringsTheStickToTheFingerAndSteersOnlyOnceItDrags) {
+    const Vector2 centre = Stick().ScreenRect().Center();
+    const Engine::Quaternion heading = layout.player->GetTransform().Rotation();
+    // Off the stick's middle but inside its ring, where a fixed stick would read a deflection.
+    const Vector2 press = centre + Vector2(100.0f, 60.0f);
+    InputInjector::BeginTouch(0, press);
+    Frames(30);
+
+    EXPECT_EQ(Stick().Direction(), Vector2(0.0f));
+    EXPECT_EQ(Movement().Direction(), Engine::Vector3(0.0f));
+    EXPECT_NEAR(ShipX(), 0.0f, 1e-3f);
+    EXPECT_NEAR(std::abs(glm::dot(layout.player->GetTransform().Rotation(), heading)), 1.0f, 1e-6f);
+    EXPECT_NEAR(Stick().ScreenRect().Center().x, press.x, 1.0f);
+    EXPECT_NEAR(Stick().ScreenRect().Center().y, press.y, 1.0f);
+
+    InputInjector::MoveTouch(0, press + Vector2(160.0f, 0.0f));
+    Frames(30);
+    EXPECT_NEAR(Movement().Direction().x, 1.0f, 1e-3f);
+    EXPECT_GT(ShipX(), 1.0f);
 }
 
 TEST_F(JoystickArea, APressInTheUpperScreenDoesNotSteer) {

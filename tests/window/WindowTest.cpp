@@ -71,6 +71,27 @@ TEST(Window, NoWindowWithoutAUsableVideoDriverIsAnErrorThatSaysWhy) {
     }
 }
 
+class WindowOnAnInvisibleDriver : public testing::TestWithParam<const char*> {};
+
+TEST_P(WindowOnAnInvisibleDriver, IsNoWindowButAnErrorThatSaysNoDisplayAnswered) {
+    {
+        ScopedEnvironment driver("SDL_VIDEODRIVER", GetParam());
+        ScopedEnvironment display("DISPLAY", ":199");
+        try {
+            Window window(Window::Options{});
+            FAIL() << "a window opened where nobody can see it, on " << window.VideoDriver();
+        } catch (const std::runtime_error& fault) {
+            EXPECT_THAT(fault.what(), testing::HasSubstr("no display to open a window on (DISPLAY=:199"));
+            EXPECT_THAT(fault.what(), testing::HasSubstr(std::string("'") + GetParam() + "' driver"));
+        }
+    }
+    // Video was let go again: an offscreen window still opens.
+    Window offscreen(Offscreen());
+    EXPECT_EQ(offscreen.VideoDriver(), "offscreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, WindowOnAnInvisibleDriver, testing::Values("offscreen", "dummy"));
+
 TEST(Window, ASizeThatIsNotPositiveIsAProgrammersMistake) {
     EXPECT_THROW(Window window(Offscreen(0, 960)), std::logic_error);
 }
