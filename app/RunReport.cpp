@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -85,8 +86,9 @@ RunReport::Player RunReport::PlayerNow() {
     return now;
 }
 
-int RunReport::MoneyEarned() const {
-    return Voral::Currency::Money::SoftCurrency() - _moneyAtStart;
+std::int64_t RunReport::MoneyEarned() const {
+    // Both balances are ints; their difference may not be (a balance stored negative by a bad save).
+    return std::int64_t{Voral::Currency::Money::SoftCurrency()} - _moneyAtStart;
 }
 
 std::string RunReport::Json(const Run& run) {
@@ -110,10 +112,10 @@ std::string RunReport::ProgressLine(double simSeconds) {
     char line[256];
     std::snprintf(line, sizeof line,
                   "progress: %6.1f s simulated, rafts %d, units %d, healty %.1f, damage %.1f, battles %d "
-                  "started %d won %d lost, money %+d",
+                  "started %d won %d lost, money %+lld",
                   simSeconds, player.rafts, player.units, static_cast<double>(player.healty),
                   static_cast<double>(player.damage), _battles.started, _battles.won, _battles.lost,
-                  MoneyEarned());
+                  static_cast<long long>(MoneyEarned()));
     return line;
 }
 

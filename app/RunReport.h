@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ public:
 
     const Battles& BattleTally() const { return _battles; }
     Player PlayerNow();
-    int MoneyEarned() const;
+    std::int64_t MoneyEarned() const;
 
     // One JSON object on one line, keys in this order: frames, simSeconds, wallSeconds, scene,
     // player {rafts, units, healty, damage}, battles {started, won, lost}, money.

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -88,6 +90,15 @@ TEST_F(RunReportAtSea, TheJsonObjectHasItsKeysInOrderWithThePlayersShipAndTheMon
     EXPECT_THAT(report.ProgressLine(10.0),
                 testing::MatchesRegex(".*10.0 s simulated, rafts 1, units 1, healty 40.0, damage 7.5, "
                                       "battles 0 started 0 won 0 lost, money \\+25"));
+}
+
+TEST_F(RunReportAtSea, MoneyEarnedFromABalanceStoredAtTheBottomOfTheRangeToTheTopIsReportedWhole) {
+    Money::SetSoftCurrency(std::numeric_limits<int>::min());
+    RunReport report;
+    Money::SetSoftCurrency(std::numeric_limits<int>::max());
+
+    EXPECT_THAT(report.Json({1, 0.0, 0.0, "Gameplay"}), testing::EndsWith(R"("money":4294967295})"));
+    EXPECT_THAT(report.ProgressLine(1.0), testing::EndsWith("money +4294967295"));
 }
 
 // The real program, with its stdout and its stderr kept apart.
