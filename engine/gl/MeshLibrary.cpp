@@ -2,113 +2,15 @@
 
 #include <cmath>
 
+#include "engine/gl/BuildingMeshes.h"
 #include "engine/gl/FigurePose.h"
+#include "engine/gl/MeshBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 
 namespace Engine {
 
 namespace {
-
-// Builds flat-shaded shapes face by face: every face has its own corners, so edges stay sharp.
-class MeshBuilder {
-public:
-    void Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 shade) {
-        const Vector3 normal = glm::normalize(glm::cross(b - a, c - a));
-        const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
-        for (const Vector3& corner : {a, b, c, d}) {
-            _mesh.vertices.push_back({corner, normal, shade});
-        }
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
-            _mesh.indices.push_back(first + i);
-        }
-    }
-
-    void Triangle(Vector3 a, Vector3 b, Vector3 c, Vector3 shade) {
-        const Vector3 normal = glm::normalize(glm::cross(b - a, c - a));
-        const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
-        for (const Vector3& corner : {a, b, c}) {
-            _mesh.vertices.push_back({corner, normal, shade});
-        }
-        for (std::uint32_t i : {0u, 1u, 2u}) {
-            _mesh.indices.push_back(first + i);
-        }
-    }
-
-    void Box(Vector3 center, Vector3 size, Vector3 shade) { Box(Matrix4(1.0f), center, size, shade); }
-
-    // A box placed by `place` (its corners are transformed, normals follow).
-    void Box(const Matrix4& place, Vector3 center, Vector3 size, Vector3 shade) {
-        const Vector3 h = size * 0.5f;
-        auto p = [&](float x, float y, float z) {
-            return Vector3(place * Vector4(center + Vector3(x * h.x, y * h.y, z * h.z), 1.0f));
-        };
-        Quad(p(-1, 1, -1), p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1), shade);      // top
-        Quad(p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1), shade);  // bottom
-        Quad(p(-1, -1, 1), p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1), shade);      // +z
-        Quad(p(1, -1, -1), p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), shade);  // -z
-        Quad(p(1, -1, 1), p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), shade);      // +x
-        Quad(p(-1, -1, -1), p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1), shade);  // -x
-    }
-
-    // An upright prism with `sides` faces around the y axis, from y0 to y1.
-    void Prism(float radius, float y0, float y1, int sides, Vector3 shade, bool caps) {
-        for (int i = 0; i < sides; ++i) {
-            const Vector3 a = Around(radius, i, sides);
-            const Vector3 b = Around(radius, i + 1, sides);
-            Quad(a + Vector3(0, y0, 0), a + Vector3(0, y1, 0), b + Vector3(0, y1, 0), b + Vector3(0, y0, 0),
-                 shade);
-            if (caps) {
-                Triangle(Vector3(0, y1, 0), b + Vector3(0, y1, 0), a + Vector3(0, y1, 0), shade);
-                Triangle(Vector3(0, y0, 0), a + Vector3(0, y0, 0), b + Vector3(0, y0, 0), shade);
-            }
-        }
-    }
-
-    // A sphere of latitude bands, smooth-shaded so it reads as round.
-    void Sphere(float radius, int slices, int stacks, Vector3 shade) {
-        const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
-        for (int stack = 0; stack <= stacks; ++stack) {
-            const float polar = Mathf::PI * static_cast<float>(stack) / static_cast<float>(stacks);
-            for (int slice = 0; slice <= slices; ++slice) {
-                const float azimuth =
-                    2.0f * Mathf::PI * static_cast<float>(slice) / static_cast<float>(slices);
-                const Vector3 normal(std::sin(polar) * std::cos(azimuth), std::cos(polar),
-                                     std::sin(polar) * std::sin(azimuth));
-                _mesh.vertices.push_back({normal * radius, normal, shade});
-            }
-        }
-        const auto row = static_cast<std::uint32_t>(slices + 1);
-        for (std::uint32_t stack = 0; stack < static_cast<std::uint32_t>(stacks); ++stack) {
-            for (std::uint32_t slice = 0; slice < static_cast<std::uint32_t>(slices); ++slice) {
-                const std::uint32_t a = first + stack * row + slice;
-                const std::uint32_t b = a + row;
-                for (std::uint32_t i : {a, b, a + 1, a + 1, b, b + 1}) {
-                    _mesh.indices.push_back(i);
-                }
-            }
-        }
-    }
-
-    MeshData Finish() {
-        if (!_mesh.vertices.empty()) {
-            _mesh.boundsMin = _mesh.boundsMax = _mesh.vertices.front().position;
-            for (const MeshVertex& vertex : _mesh.vertices) {
-                _mesh.boundsMin = glm::min(_mesh.boundsMin, vertex.position);
-                _mesh.boundsMax = glm::max(_mesh.boundsMax, vertex.position);
-            }
-        }
-        return std::move(_mesh);
-    }
-
-private:
-    static Vector3 Around(float radius, int i, int sides) {
-        const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(sides);
-        return {std::cos(angle) * radius, 0.0f, std::sin(angle) * radius};
-    }
-
-    MeshData _mesh;
-};
 
 const Vector3 kFull(1.0f);
 
@@ -178,7 +80,7 @@ MeshData Plane() {
     return mesh.Finish();
 }
 
-// Hats sit on the figure's head; the turret is a squat drum with a gun housing on top.
+// Hats sit on the figure's head.
 MeshData Cap() {
     MeshBuilder mesh;
     mesh.Prism(0.15f, 0.0f, 0.1f, 10, kFull, true);
@@ -196,19 +98,6 @@ MeshData Bandana() {
     MeshBuilder mesh;
     mesh.Prism(0.145f, 0.0f, 0.06f, 10, kFull, false);
     mesh.Box({0.0f, 0.0f, -0.17f}, {0.06f, 0.12f, 0.04f}, Vector3(0.9f));
-    return mesh.Finish();
-}
-
-MeshData TurretBase() {
-    MeshBuilder mesh;
-    mesh.Prism(0.4f, -0.25f, 0.25f, 12, kFull, true);
-    return mesh.Finish();
-}
-
-MeshData TurretHead() {
-    MeshBuilder mesh;
-    mesh.Box({0.0f, 0.0f, 0.0f}, {0.4f, 0.35f, 0.45f}, kFull);
-    mesh.Box({0.0f, 0.02f, 0.4f}, {0.1f, 0.1f, 0.5f}, Vector3(0.4f));
     return mesh.Finish();
 }
 
@@ -258,8 +147,7 @@ MeshLibrary::MeshLibrary() {
     _meshes.emplace("Helmet", Helmet());
     _meshes.emplace("Bandana", Bandana());
     _meshes.emplace("NoHat", MeshData{});
-    _meshes.emplace("TurretBase", TurretBase());
-    _meshes.emplace("TurretHead", TurretHead());
+    BuildingMeshes::AddTo(_meshes);
     MeshData figure = Unit(_meshes);
     for (const char* name : {"Soldier", "HeavySoldier"}) {
         _meshes.emplace(name, figure);

@@ -30,9 +30,10 @@ struct MeshData {
 // carries: "RaftTile" (a 2 x 2 deck of planks on beams, top at y = 0.08), "RaftRail" (a 2-unit rail
 // with posts along x just behind z = 0, for an object at an edge's centre that faces the water),
 // the crew figure "Unit" (also as "Soldier" and "HeavySoldier"; posed by FigurePose), the hats
-// "Cap", "Helmet", "Bandana" and the empty "NoHat", "TurretBase", "TurretHead", "Chest", "Barrel",
-// "Cube" (1 unit, centred), "Sphere" (diameter 1) and "Plane" (10 x 10 facing up). Unknown names
-// get the cube, logged once per name. Main thread only.
+// "Cap", "Helmet", "Bandana" and the empty "NoHat", "Chest", "Barrel", "Cube" (1 unit, centred),
+// "Sphere" (diameter 1), "Plane" (10 x 10 facing up), and the buildings of BuildingMeshes with the
+// turret gun's "TurretBase" and "TurretHead". Unknown names get the cube, logged once per name.
+// Main thread only.
 class MeshLibrary {
 public:
     static constexpr const char* kFallback = "Cube";

@@ -13,6 +13,9 @@ void ShipPaint::SetColors(Engine::Color rails, Engine::Color deck) {
     _rails = Engine::Material::Create("ShipRails", rails);
     _deck = Engine::Material::Create("ShipDeck", deck);
     PaintAll();
+    if (Core::Ship* ship = GetComponent<Core::Ship>()) {
+        ship->OnShipMaterialChanged.Raise();
+    }
 }
 
 Engine::Color ShipPaint::RailColor() const {

@@ -16,14 +16,17 @@ class Raft;
 namespace Voral::World {
 
 // Keeps a ship's raft tiles in its colours: every rail in the ship's colour and every deck in
-// wood, also on the rafts bolted on later. On the ship's object.
+// wood, also on the rafts bolted on later. The rails' material is the ship's raft material that
+// its buildings wear too. On the ship's object.
 class ShipPaint : public Engine::Component {
 public:
     static constexpr Engine::Color kWood{0.62f, 0.44f, 0.26f, 1.0f};
 
-    // Repaints what the ship has now.
+    // Repaints what the ship has now, then tells the ship that its look changed.
     void SetColors(Engine::Color rails, Engine::Color deck = kWood);
     Engine::Color RailColor() const;
+    // Null until the colours are set.
+    const std::shared_ptr<Engine::Material>& RailMaterial() const { return _rails; }
 
     // One raft's rails and deck.
     static void PaintRaft(const Core::Raft& raft, const std::shared_ptr<Engine::Material>& rails,

@@ -1,0 +1,51 @@
+#include "game/specialization/SpecWithStaticUnit.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "game/core/Raft.h"
+#include "game/core/Ship.h"
+#include "game/units/StaticUnit.h"
+#include "game/units/UnitSystem.h"
+
+namespace Voral::TileSpecialization {
+
+SpecWithStaticUnit::SpecWithStaticUnit(Units::StaticUnit* staticInf) : _staticInf(staticInf) {}
+
+void SpecWithStaticUnit::OnRaftConnect(Core::Raft& raft) {
+    if (_connectOnce) {
+        return;
+    }
+    _connectOnce = true;
+    SpecBehaviour::OnRaftConnect(raft);
+    if (Core::Raft* ownRaft = GetComponent<Core::Raft>(); ownRaft != nullptr && _staticInf) {
+        _staticInf->TryConnectTo(_ship->GetSystem<Units::UnitSystem>(), *ownRaft, true);
+    }
+}
+
+void SpecWithStaticUnit::HandleUpgradeLevel(int upgradeLevel, float multiplier) {
+    Units::StaticUnit* gun = _staticInf.Get();
+    if (gun == nullptr) {
+        return;
+    }
+    _defaultHealty = gun->HealtyScore;
+    _defaultDamage = gun->DamageScore;
+    const float factor = 1.0f + UpgradeFactor(upgradeLevel, multiplier);
+    gun->HealtyScore *= factor;
+    gun->DamageScore *= factor;
+}
+
+void SpecWithStaticUnit::ReturnToDefaultStats() {
+    Units::StaticUnit* gun = _staticInf.Get();
+    if (gun == nullptr) {
+        return;
+    }
+    gun->HealtyScore = _defaultHealty;
+    if (gun->Healty() > _defaultHealty) {
+        gun->SetHealty(_defaultHealty);
+    }
+    gun->DamageScore = _defaultDamage;
+    gun->Damage = std::min(gun->Damage, _defaultDamage);
+}
+
+}  // namespace Voral::TileSpecialization

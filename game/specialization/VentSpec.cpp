@@ -1,0 +1,71 @@
+#include "game/specialization/VentSpec.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/scene/Transform.h"
+#include "game/core/MovementSystem.h"
+#include "game/core/Ship.h"
+
+namespace Voral::TileSpecialization {
+
+namespace {
+constexpr float kSteeringSqrThreshold = 0.01f;
+}  // namespace
+
+VentSpec::VentSpec(float speedIncreaceFactor) : _speedIncreaceFactor(speedIncreaceFactor) {}
+
+Core::MovementSystem* VentSpec::Movement() const {
+    return _ship ? _movement : nullptr;
+}
+
+void VentSpec::OnRaftConnect(Core::Raft& raft) {
+    SpecBehaviour::OnRaftConnect(raft);
+    _movement = &_ship->GetSystem<Core::MovementSystem>();
+    _muteListener = OnFunctionalMutedStateChange.Add(this, &VentSpec::ChangeRaftSpeed);
+    ChangeRaftSpeed(false);
+}
+
+void VentSpec::OnRaftDisconnect() {
+    ChangeRaftSpeed(true);
+    OnFunctionalMutedStateChange.Remove(_muteListener);
+    _movement = nullptr;
+    SpecBehaviour::OnRaftDisconnect();
+}
+
+void VentSpec::ChangeRaftSpeed(bool disableBonus) {
+    Core::MovementSystem* movement = Movement();
+    if (movement == nullptr) {
+        return;
+    }
+    movement->SetSpeed(movement->Speed() + (disableBonus ? -_speedIncreaceFactor : _speedIncreaceFactor));
+}
+
+void VentSpec::ReplaceFactor(float factor) {
+    Core::MovementSystem* movement = Movement();
+    if (movement != nullptr) {
+        movement->SetSpeed(movement->Speed() - _speedIncreaceFactor + factor);
+    }
+    _speedIncreaceFactor = factor;
+}
+
+void VentSpec::HandleUpgradeLevel(int upgradeLevel, float multiplier) {
+    _defaultSpeedBonus = _speedIncreaceFactor;
+    ReplaceFactor(_speedIncreaceFactor * (1.0f + UpgradeFactor(upgradeLevel, multiplier)));
+}
+
+void VentSpec::ReturnToDefaultStats() {
+    _movement->SetSpeed(_movement->Speed() - _speedIncreaceFactor + _defaultSpeedBonus);
+    _speedIncreaceFactor = _defaultSpeedBonus;
+}
+
+void VentSpec::FixedUpdate() {
+    const Core::MovementSystem* movement = Movement();
+    if (_functionalMuted || movement == nullptr || _rotator == nullptr) {
+        return;
+    }
+    const Engine::Vector3 direction = movement->Direction();
+    if (Engine::Mathf::SqrMagnitude(direction) > kSteeringSqrThreshold) {
+        _rotator->SetRotation(Engine::Mathf::LookRotation(direction));
+    }
+}
+
+}  // namespace Voral::TileSpecialization

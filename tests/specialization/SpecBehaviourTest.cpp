@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+#include "game/balance/GSViewer.h"
+#include "game/battle/BattleSystem.h"
+#include "game/battle/CountStats.h"
+#include "game/core/GameState.h"
+#include "game/core/MovementSystem.h"
+#include "game/specialization/MagnetSpec.h"
+#include "game/specialization/MedicineSpec.h"
+#include "game/specialization/SpecializationSystem.h"
+#include "game/specialization/TowerSpec.h"
+#include "game/specialization/UnitSpawnerSpec.h"
+#include "game/specialization/WeaponarySpec.h"
+#include "game/world/ShipPaint.h"
+#include "tests/specialization/BuildingKit.h"
+
+namespace Core = Voral::Core;
+namespace Spec = Voral::TileSpecialization;
+using Engine::GameObject;
+using Engine::Vector3;
+using Voral::Battle::BattleSystem;
+
+namespace {
+
+class Buildings : public Tests::BuildingWorld {
+protected:
+    static Spec::SpecializationSystem& Specializations(Core::Ship& ship) {
+        return ship.GetSystem<Spec::SpecializationSystem>();
+    }
+    static Voral::Battle::CountStats& Stats(Core::Ship& ship) {
+        return ship.GetSystem<Voral::Battle::CountStats>();
+    }
+    static BattleSystem& Side(Core::Ship& ship) { return ship.GetSystem<BattleSystem>(); }
+    // The material the building's trim wears.
+    static std::shared_ptr<Engine::Material> Trim(const Spec::SpecBehaviour& building) {
+        return building._materialPointers.front().Renderer->SharedMaterial();
+    }
+};
+
+TEST_F(Buildings, ARaftWithTwoBuildingsRegistersAndConnectsBoth) {
+    Core::Ship& player = Vessel("Player");
+    Core::Raft& raft = LooseRaft("Rafts/Medicine");
+    raft.GetGameObject().AddComponent<Spec::WeaponarySpec>();
+
+    Join(player, raft);
+
+    EXPECT_EQ(Building<Spec::MedicineSpec>(raft).ConnectedShip(), &player);
+    EXPECT_EQ(Building<Spec::WeaponarySpec>(raft).ConnectedShip(), &player);
+    EXPECT_EQ(Specializations(player).Battles.size(), 2u);
+    EXPECT_FLOAT_EQ(Stats(player).HealtyMod(), 1.1f);
+    EXPECT_FLOAT_EQ(Stats(player).DamageMod(), 1.1f);
+}
+
+TEST_F(Buildings, ABuildingWearsItsShipsColourAndFollowsItWhenTheShipIsRepainted) {
+    Core::Ship& player = Vessel("Player");
+    const auto& building = Building<Spec::MedicineSpec>(Join(player, "Rafts/Medicine"));
+    auto& paint = *player.GetComponent<Voral::World::ShipPaint>();
+    EXPECT_EQ(Trim(building), paint.RailMaterial());
+
+    paint.SetColors(Engine::Color::Blue());
+
+    EXPECT_EQ(Trim(building), paint.RailMaterial());
+    EXPECT_EQ(Trim(building)->GetColor(), Engine::Color::Blue());
+}
+
+TEST_F(Buildings, OutsideARunningStageABuildingRestsAndOnlyAnAssignedMuteIsAnnounced) {
+    auto& viewer = GameObject::Create("GameState").AddComponent<Voral::Balance::GSViewer>();
+    Core::Raft& raft = LooseRaft("Rafts/Magnet");
+    auto& magnet = Building<Spec::MagnetSpec>(raft);
+    std::vector<bool> announced;
+    magnet.OnFunctionalMutedStateChange.Add([&](bool muted) { announced.push_back(muted); });
+    Frames(1);
+    EXPECT_EQ(viewer.ActiveState(), Core::GameState::MainMenu);
+    EXPECT_TRUE(magnet.FunctionalMuted());
+
+    struct Case {
+        Core::GameState state;
+        bool muted;
+    };
+    for (const Case& change : {Case{Core::GameState::InGame, false}, Case{Core::GameState::StagePassed, true},
+                               Case{Core::GameState::InGame, false}, Case{Core::GameState::Paused, true}}) {
+        viewer.ChangeState(change.state);
+        EXPECT_EQ(magnet.FunctionalMuted(), change.muted) << static_cast<int>(change.state);
+    }
+    EXPECT_TRUE(announced.empty());
+
+    magnet.SetFunctionalMuted(false);
+    EXPECT_EQ(announced, std::vector<bool>{false});
+}
+
+}  // namespace

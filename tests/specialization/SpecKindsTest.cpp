@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "engine/log/LogCapture.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "game/battle/BattleSystem.h"
+#include "game/battle/CountStats.h"
+#include "game/core/MovementSystem.h"
+#include "game/specialization/MagnetSpec.h"
+#include "game/specialization/MedicineSpec.h"
+#include "game/specialization/SpecWithStaticUnit.h"
+#include "game/specialization/TowerSpec.h"
+#include "game/specialization/UnitSpawnerSpec.h"
+#include "game/specialization/VentSpec.h"
+#include "game/specialization/WeaponarySpec.h"
+#include "game/units/StaticUnit.h"
+#include "tests/specialization/BuildingKit.h"
+
+namespace Core = Voral::Core;
+namespace Spec = Voral::TileSpecialization;
+namespace Units = Voral::Units;
+using Engine::GameObject;
+using Engine::Vector3;
+using Voral::Battle::BattleSystem;
+
+namespace {
+
+constexpr float kMultiplier = 0.25f;
+
+class BuildingKinds : public Tests::BuildingWorld {
+protected:
+    static Voral::Battle::CountStats& Stats(Core::Ship& ship) {
+        return ship.GetSystem<Voral::Battle::CountStats>();
+    }
+    static Core::MovementSystem& Movement(Core::Ship& ship) { return ship.GetSystem<Core::MovementSystem>(); }
+    static BattleSystem& Side(Core::Ship& ship) { return ship.GetSystem<BattleSystem>(); }
+    // A swimmer loose in the sea at `position`.
+    static Units::Unit& Swimmer(Vector3 position) {
+        return *GameObject::Instantiate("Units/Swimmer", position).GetComponent<Units::Unit>();
+    }
+    // Frames until `done` holds; the seconds they took, or -1 after `limit` seconds.
+    template <class Done>
+    float SecondsUntil(Done done, float limit) {
+        for (int frame = 0; frame < static_cast<int>(limit * 60.0f); ++frame) {
+            if (done()) {
+                return static_cast<float>(frame) / 60.0f;
+            }
+            Frames(1);
+        }
+        return -1.0f;
+    }
+};
+
+// The one value each kind upgrades, read off its raft.
+struct UpgradeCase {
+    const char* raft;
+    const char* value;
+    float (*read)(const Core::Raft&);
+    float base;
+    std::array<float, 4> atLevels;  // 1, 2, 3, 5
+};
+
+Units::StaticUnit& Gun(const Core::Raft& raft) {
+    Units::StaticUnit* gun = Tests::BuildingOf<Spec::SpecWithStaticUnit>(raft).StaticInf();
+    if (gun == nullptr) {
+        throw std::logic_error("The turret building has no gun");
+    }
+    return *gun;
+}
+
+float HealthBoost(const Core::Raft& raft) {
+    return Tests::BuildingOf<Spec::MedicineSpec>(raft).RaftHealthBoost();
+}
+float DamageBoost(const Core::Raft& raft) {
+    return Tests::BuildingOf<Spec::WeaponarySpec>(raft).RaftDamageBoost();
+}
+float DragSpeed(const Core::Raft& raft) {
+    return Tests::BuildingOf<Spec::MagnetSpec>(raft).DragSpeed();
+}
+float MaxUnits(const Core::Raft& raft) {
+    return static_cast<float>(Tests::BuildingOf<Spec::UnitSpawnerSpec>(raft).MaxUnitsCount());
+}
+float GunHealty(const Core::Raft& raft) {
+    return Gun(raft).HealtyScore;
+}
+float GunDamage(const Core::Raft& raft) {
+    return Gun(raft).DamageScore;
+}
+
+const UpgradeCase kUpgrades[] = {
+    {"Rafts/Medicine", "health boost", &HealthBoost, 0.1f, {0.125f, 0.125f, 0.15f, 0.2f}},
+    {"Rafts/Weaponary", "damage boost", &DamageBoost, 0.1f, {0.125f, 0.125f, 0.15f, 0.2f}},
+    {"Rafts/Magnet", "drag speed", &DragSpeed, 1.0f, {1.25f, 1.25f, 1.5f, 2.0f}},
+    {"Rafts/Barracks", "units at most", &MaxUnits, 2.0f, {3.0f, 3.0f, 3.0f, 4.0f}},
+    {"Rafts/TurretBuilding", "gun health", &GunHealty, 15.0f, {18.75f, 18.75f, 22.5f, 30.0f}},
+    {"Rafts/TurretBuilding", "gun damage", &GunDamage, 4.0f, {5.0f, 5.0f, 6.0f, 8.0f}},
+};
+
+TEST_F(BuildingKinds, AnUpgradeRaisesTheBaseByAQuarterPerLevelAboveOneAndAResetRestoresIt) {
+    constexpr std::array<int, 4> kLevels{1, 2, 3, 5};
+    for (const UpgradeCase& kind : kUpgrades) {
+        for (std::size_t i = 0; i < kLevels.size(); ++i) {
+            SCOPED_TRACE(std::string(kind.raft) + " " + kind.value + " at level " +
+                         std::to_string(kLevels[i]));
+            const Core::Raft& raft = LooseRaft(kind.raft);
+            auto& building = Building<Spec::SpecBehaviour>(raft);
+            EXPECT_FLOAT_EQ(kind.read(raft), kind.base);
+            building.HandleUpgradeLevel(kLevels[i], kMultiplier);
+            EXPECT_FLOAT_EQ(kind.read(raft), kind.atLevels[i]);
+            building.ReturnToDefaultStats();
+            EXPECT_FLOAT_EQ(kind.read(raft), kind.base);
+        }
+    }
+}
+
+TEST_F(BuildingKinds, TwoUpgradesInARowMultiplyAndTheMagnetsAddUp) {
+    const Core::Raft& medicine = LooseRaft("Rafts/Medicine");
+    const Core::Raft& magnet = LooseRaft("Rafts/Magnet");
+    for (const Core::Raft* raft : {&medicine, &magnet}) {
+        for (int i = 0; i < 2; ++i) {
+            Tests::BuildingOf<Spec::SpecBehaviour>(*raft).HandleUpgradeLevel(3, kMultiplier);
+        }
+    }
+    EXPECT_FLOAT_EQ(Building<Spec::MedicineSpec>(medicine).RaftHealthBoost(), 0.225f);
+    EXPECT_FLOAT_EQ(Building<Spec::MagnetSpec>(magnet).DragSpeed(), 2.0f);
+}
+
+TEST_F(BuildingKinds, AnUpgradedTowerOnlyComplains) {
+    Engine::LogCapture log;
+    const Core::Raft& raft = LooseRaft("Rafts/Tower");
+    Building<Spec::TowerSpec>(raft).HandleUpgradeLevel(5, kMultiplier);
+    EXPECT_EQ(log.Count("!!!!"), 1);
+    EXPECT_FLOAT_EQ(Building<Spec::TowerSpec>(raft).angle, 90.0f);
+}
+
+struct BoostCase {
+    const char* raft;
+    bool upgradeFirst;
+    float healtyMod;
+    float damageMod;
+};
+
+TEST_F(BuildingKinds, TheTentAndTheArmouryRaiseTheShipsModifiersByTheirBoostWhenTheyJoin) {
+    for (const BoostCase& boost :
+         {BoostCase{"Rafts/Medicine", false, 1.1f, 1.0f}, BoostCase{"Rafts/Medicine", true, 1.15f, 1.0f},
+          BoostCase{"Rafts/Weaponary", false, 1.0f, 1.1f}, BoostCase{"Rafts/Weaponary", true, 1.0f, 1.15f}}) {
+        SCOPED_TRACE(std::string(boost.raft) + (boost.upgradeFirst ? " upgraded to level 3 first" : ""));
+        Core::Ship& player = Vessel("Player", Vector3(0.0f, 0.0f, -20.0f));
+        Core::Raft& raft = LooseRaft(boost.raft);
+        auto& building = Building<Spec::SpecBehaviour>(raft);
+        if (boost.upgradeFirst) {
+            building.HandleUpgradeLevel(3, kMultiplier);
+        }
+        Join(player, raft);
+        if (!boost.upgradeFirst) {
+            building.HandleUpgradeLevel(3, kMultiplier);
+        }
+        EXPECT_FLOAT_EQ(Stats(player).HealtyMod(), boost.healtyMod);
+        EXPECT_FLOAT_EQ(Stats(player).DamageMod(), boost.damageMod);
+        Beat(player, 0.0f);
+        EXPECT_FLOAT_EQ(Stats(player).HealtyMod(), boost.healtyMod) << "the boost stays with the ship";
+        Engine::Object::Destroy(&player.GetGameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(BuildingKinds, TheVentAddsItsFactorToTheShipsSpeedAndTurnsItsFanToTheSteering) {
+    Core::Ship& player = Vessel("Player");
+    Core::Raft& raft = Join(player, "Rafts/Vent");
+    auto& vent = Building<Spec::VentSpec>(raft);
+    EXPECT_FLOAT_EQ(Movement(player).Speed(), 6.0f);
+
+    vent.HandleUpgradeLevel(3, kMultiplier);
+    EXPECT_FLOAT_EQ(Movement(player).Speed(), 6.5f);
+
+    for (const Vector3 steering : {Vector3(1.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, -1.0f)}) {
+        Movement(player).SetDirection(steering);
+        Steps(2);
+        const Vector3 fan = vent._rotator->Forward();
+        EXPECT_NEAR(fan.x, steering.x, 1e-4f);
+        EXPECT_NEAR(fan.z, steering.z, 1e-4f);
+    }
+    Beat(player, 0.0f);
+    EXPECT_FLOAT_EQ(Movement(player).Speed(), 5.0f);
+    EXPECT_FLOAT_EQ(vent.SpeedIncreaceFactor(), 1.0f);
+}
+
+TEST_F(BuildingKinds, TheMagnetBoardsASwimmerTenUnitsAwayInAboutTenAndAHalfSeconds) {
+    Core::Ship& player = Vessel("Player");
+    Core::Raft& raft = Join(player, "Rafts/Magnet");
+    const std::size_t crew = Crew(player).Units.size();
+    Units::Unit& swimmer = Swimmer(raft.WorldPosition() + Vector3(10.0f, 0.0f, 0.0f));
+
+    const float seconds = SecondsUntil([&] { return swimmer.IsInit(); }, 15.0f);
+
+    EXPECT_NEAR(seconds, 10.5f, 0.1f);
+    EXPECT_EQ(Crew(player).Units.size(), crew + 1);
+}
+
+TEST_F(BuildingKinds, TheBarracksSendsAUnitEveryTenSecondsUpToThreeAtLevelOne) {
+    Core::Ship& player = Vessel("Player");
+    Core::Raft& raft = LooseRaft("Rafts/Barracks");
+    auto& barracks = Building<Spec::UnitSpawnerSpec>(raft);
+    barracks.HandleUpgradeLevel(1, kMultiplier);
+    Join(player, raft);
+    const std::size_t crew = Crew(player).Units.size();
+
+    Seconds(0.5f);
+    for (std::size_t made : {0u, 1u, 2u, 3u, 3u}) {
+        SCOPED_TRACE(made);
+        EXPECT_EQ(barracks.UnitsISpawn().size(), made);
+        EXPECT_EQ(Crew(player).Units.size(), crew + made);
+        Seconds(10.0f);
+    }
+    barracks.UnitsISpawn().front()->SetHealty(0.0f);
+    EXPECT_EQ(barracks.UnitsISpawn().size(), 2u);
+    Seconds(10.0f);
+    EXPECT_EQ(barracks.UnitsISpawn().size(), 3u);
+}
+
+TEST_F(BuildingKinds, TheTowerAimsAtTheEnemyWhileItsShipFightsAndStowsItsGunAfterwards) {
+    Core::Ship& player = Vessel("Player");
+    const auto& tower = Building<Spec::TowerSpec>(Join(player, "Rafts/Tower"));
+    EXPECT_FALSE(tower._turret->GetGameObject().ActiveSelf());
+
+    for (const Vector3 at : {Vector3(-6.0f, 0.0f, 8.0f), Vector3(9.0f, 0.0f, -12.0f)}) {
+        Core::Ship& enemy = Vessel("Enemy", at);
+        Side(player).StartBattle(Side(enemy));
+        EXPECT_TRUE(tower._turret->GetGameObject().ActiveSelf());
+        const Vector3 aim = glm::normalize(at);
+        EXPECT_NEAR(tower._turret->Forward().x, aim.x, 1e-4f);
+        EXPECT_NEAR(tower._turret->Forward().z, aim.z, 1e-4f);
+        Side(player).EndBattle(Side(enemy));
+        EXPECT_FALSE(tower._turret->GetGameObject().ActiveSelf());
+    }
+}
+
+TEST_F(BuildingKinds, TheTurretsGunJoinsTheFirstShipItsRaftIsBoltedOntoAndNoOther) {
+    Core::Ship& player = Vessel("Player");
+    Core::Raft& raft = LooseRaft("Rafts/TurretBuilding");
+    Units::StaticUnit& gun = Gun(raft);
+    const float healty = Stats(player).HealtyRawData;
+    const std::size_t crew = Crew(player).Units.size();
+
+    Join(player, raft);
+
+    EXPECT_TRUE(gun.IsInit());
+    EXPECT_EQ(Crew(player).Units.size(), crew + 1);
+    EXPECT_FLOAT_EQ(Stats(player).HealtyRawData, healty + 15.0f);
+
+    Core::Ship& other = Vessel("Enemy", Vector3(0.0f, 0.0f, 20.0f));
+    raft.Inactivate(true);
+    raft.GetTransform().SetParent(nullptr);
+    Join(other, raft);
+    EXPECT_EQ(Crew(player).Units.size(), crew + 1);
+    EXPECT_EQ(Building<Spec::SpecWithStaticUnit>(raft).ConnectedShip(), &player);
+}
+
+}  // namespace
