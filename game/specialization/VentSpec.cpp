@@ -53,8 +53,7 @@ void VentSpec::HandleUpgradeLevel(int upgradeLevel, float multiplier) {
 }
 
 void VentSpec::ReturnToDefaultStats() {
-    _movement->SetSpeed(_movement->Speed() - _speedIncreaceFactor + _defaultSpeedBonus);
-    _speedIncreaceFactor = _defaultSpeedBonus;
+    ReplaceFactor(_defaultSpeedBonus);
 }
 
 void VentSpec::FixedUpdate() {

@@ -28,6 +28,7 @@ public:
     void OnRaftConnect(Core::Raft& raft) override;
     void OnRaftDisconnect() override;
     void HandleUpgradeLevel(int upgradeLevel, float multiplier) override;
+    // A vent that is not on a ship only takes its base factor back.
     void ReturnToDefaultStats() override;
     // Takes the bonus off the ship's speed (`disableBonus`) or puts it back on.
     void ChangeRaftSpeed(bool disableBonus);

@@ -91,4 +91,46 @@ TEST_F(Buildings, OutsideARunningStageABuildingRestsAndOnlyAnAssignedMuteIsAnnou
     EXPECT_EQ(announced, std::vector<bool>{false});
 }
 
+TEST_F(Buildings, AShipWithEveryBuildingIsBeatenRevivedAndBeatenAgainCleanly) {
+    Core::Ship& player = Vessel("Player");
+    Core::Ship& enemy = Vessel("Enemy", Vector3(0.0f, 0.0f, 14.0f));
+    std::vector<Spec::SpecBehaviour*> buildings;
+    for (const char* raft : {"Rafts/Medicine", "Rafts/Weaponary", "Rafts/Vent", "Rafts/Magnet",
+                             "Rafts/Barracks", "Rafts/TurretBuilding", "Rafts/Tower", "Rafts/Aircraft"}) {
+        for (Spec::SpecBehaviour* building :
+             Join(player, raft).GetGameObject().GetComponents<Spec::SpecBehaviour>()) {
+            buildings.push_back(building);
+        }
+    }
+    auto& movement = player.GetSystem<Core::MovementSystem>();
+    EXPECT_FLOAT_EQ(movement.Speed(), 6.0f);
+    Seconds(1.0f);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        int disabled = 0;
+        const Engine::ListenerId counting = player.OnShipDisable.Add([&] { ++disabled; });
+        Side(player).StartBattle(Side(enemy));
+        Side(player).EndBattle(Side(enemy));
+        Beat(player);
+        EXPECT_EQ(disabled, 1);
+        EXPECT_LT(player.WorldPosition().y, -2.0f);
+        EXPECT_FLOAT_EQ(movement.Speed(), 5.0f);
+        for (const Spec::SpecBehaviour* building : buildings) {
+            EXPECT_EQ(building->ConnectedShip(), nullptr);
+        }
+        player.OnShipDisable.Remove(counting);
+        ASSERT_TRUE(Revive(player));
+        // Fresh hands, as a revival brings them.
+        for (int hand = 0; hand < 2; ++hand) {
+            GameObject::Instantiate("Units/Infantry")
+                .GetComponent<Voral::Units::Unit>()
+                ->TryConnectTo(Crew(player), *player.Rafts.front(), true);
+        }
+        Seconds(12.0f);
+    }
+    EXPECT_FLOAT_EQ(Stats(player).HealtyMod(), 1.1f);
+    EXPECT_FLOAT_EQ(Stats(player).DamageMod(), 1.1f);
+}
+
 }  // namespace

@@ -78,6 +78,9 @@ float HealthBoost(const Core::Raft& raft) {
 float DamageBoost(const Core::Raft& raft) {
     return Tests::BuildingOf<Spec::WeaponarySpec>(raft).RaftDamageBoost();
 }
+float SpeedFactor(const Core::Raft& raft) {
+    return Tests::BuildingOf<Spec::VentSpec>(raft).SpeedIncreaceFactor();
+}
 float DragSpeed(const Core::Raft& raft) {
     return Tests::BuildingOf<Spec::MagnetSpec>(raft).DragSpeed();
 }
@@ -94,6 +97,7 @@ float GunDamage(const Core::Raft& raft) {
 const UpgradeCase kUpgrades[] = {
     {"Rafts/Medicine", "health boost", &HealthBoost, 0.1f, {0.125f, 0.125f, 0.15f, 0.2f}},
     {"Rafts/Weaponary", "damage boost", &DamageBoost, 0.1f, {0.125f, 0.125f, 0.15f, 0.2f}},
+    {"Rafts/Vent", "speed factor", &SpeedFactor, 1.0f, {1.25f, 1.25f, 1.5f, 2.0f}},
     {"Rafts/Magnet", "drag speed", &DragSpeed, 1.0f, {1.25f, 1.25f, 1.5f, 2.0f}},
     {"Rafts/Barracks", "units at most", &MaxUnits, 2.0f, {3.0f, 3.0f, 3.0f, 4.0f}},
     {"Rafts/TurretBuilding", "gun health", &GunHealty, 15.0f, {18.75f, 18.75f, 22.5f, 30.0f}},
@@ -187,6 +191,39 @@ TEST_F(BuildingKinds, TheVentAddsItsFactorToTheShipsSpeedAndTurnsItsFanToTheStee
     Beat(player, 0.0f);
     EXPECT_FLOAT_EQ(Movement(player).Speed(), 5.0f);
     EXPECT_FLOAT_EQ(vent.SpeedIncreaceFactor(), 1.0f);
+}
+
+// The vent forgets the ship's movement when it disconnects; a reset after that must not need it.
+TEST_F(BuildingKinds, AVentOffItsShipsMovementResetsItsFactorAndTheShipStillSinks) {
+    Core::Ship& player = Vessel("Player");
+    auto& vent = Building<Spec::VentSpec>(Join(player, "Rafts/Vent"));
+    vent.HandleUpgradeLevel(5, kMultiplier);
+    Beat(player);
+    ASSERT_TRUE(Revive(player));
+    vent.HandleUpgradeLevel(5, kMultiplier);
+    int disabled = 0;
+    player.OnShipDisable.Add([&] { ++disabled; });
+
+    Beat(player);
+
+    EXPECT_EQ(disabled, 1);
+    EXPECT_LT(player.WorldPosition().y, -2.0f);
+    EXPECT_FLOAT_EQ(vent.SpeedIncreaceFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(Movement(player).Speed(), 5.0f);
+}
+
+TEST_F(BuildingKinds, AShipBuiltWithAVentThatNeverJoinedSinksWhenBeaten) {
+    Core::Ship& enemy = *GameObject::Instantiate("Vessels/Enemy").GetComponent<Core::Ship>();
+    LooseRaft("Rafts/Vent", Vector3(2.0f, 0.0f, 0.0f)).GetTransform().SetParent(&enemy.GetTransform());
+    Frames(1);
+    ASSERT_EQ(enemy.Rafts.size(), 2u);
+    int disabled = 0;
+    enemy.OnShipDisable.Add([&] { ++disabled; });
+
+    Beat(enemy);
+
+    EXPECT_EQ(disabled, 1);
+    EXPECT_LT(enemy.WorldPosition().y, -2.0f);
 }
 
 TEST_F(BuildingKinds, TheMagnetBoardsASwimmerTenUnitsAwayInAboutTenAndAHalfSeconds) {
