@@ -51,11 +51,20 @@ void SpecBehaviour::OnRaftDisconnect() {
 }
 
 void SpecBehaviour::OnBattleStart(Battle::BattleSystem& self, Battle::BattleSystem& enemy) {
-    BattleStarted(self, enemy);
+    if (HearsBattleOf(self)) {
+        BattleStarted(self, enemy);
+    }
 }
 
 void SpecBehaviour::OnBattleEnd(Battle::BattleSystem& self, Battle::BattleSystem& enemy) {
-    BattleEnded(self, enemy);
+    if (HearsBattleOf(self)) {
+        BattleEnded(self, enemy);
+    }
+}
+
+bool SpecBehaviour::HearsBattleOf(const Battle::BattleSystem& self) const {
+    const Core::Ship* ship = _ship.Get();
+    return ship != nullptr && self.BattleShip.Get() == ship;
 }
 
 void SpecBehaviour::HandleGameStateChange(Core::GameState state) {

@@ -44,7 +44,8 @@ public:
     // Joins the ship above `raft`: disconnects when that ship is disabled, repaints with it.
     void OnRaftConnect(Core::Raft& raft) override;
     virtual void OnRaftDisconnect();
-    // The kind's part of its ship's battles.
+    // Notices from the battles of the ship the building is connected to reach the kind; those of
+    // any other ship, or while disconnected, are ignored.
     void OnBattleStart(Battle::BattleSystem& self, Battle::BattleSystem& enemy) final;
     void OnBattleEnd(Battle::BattleSystem& self, Battle::BattleSystem& enemy) final;
     // Pauses the building outside a running stage; writes the field without raising the event.
@@ -73,6 +74,7 @@ protected:
     bool _functionalMuted = false;
 
 private:
+    bool HearsBattleOf(const Battle::BattleSystem& self) const;
     void Repaint();
 
     Engine::ListenerId _disableListener;

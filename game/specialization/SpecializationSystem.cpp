@@ -26,10 +26,10 @@ void SpecializationSystem::Init(Core::SystemConsumer& /*ship*/) {
 void SpecializationSystem::ConnectRaftAction(Core::Raft& selfRaft, Core::Raft& connectedRaft) {
     const Engine::GameObject& object = connectedRaft.GetGameObject();
     for (IBattleSpecialization* building : object.GetComponents<IBattleSpecialization>()) {
-        Battles.push_back(building);
+        Battles.emplace_back(building);
     }
     for (IUnitConnectSpecialization* building : object.GetComponents<IUnitConnectSpecialization>()) {
-        UnitConnects.push_back(building);
+        UnitConnects.emplace_back(building);
     }
     for (IConnectSpecialization* building : object.GetComponents<IConnectSpecialization>()) {
         building->OnRaftConnect(selfRaft);
@@ -37,20 +37,26 @@ void SpecializationSystem::ConnectRaftAction(Core::Raft& selfRaft, Core::Raft& c
 }
 
 void SpecializationSystem::BattleStart(Battle::BattleSystem& self, Battle::BattleSystem& enemy) {
-    for (IBattleSpecialization* building : Battles) {
-        building->OnBattleStart(self, enemy);
+    for (const Engine::Ref<IBattleSpecialization>& registered : Battles) {
+        if (IBattleSpecialization* building = registered.Get()) {
+            building->OnBattleStart(self, enemy);
+        }
     }
 }
 
 void SpecializationSystem::BattleEnd(Battle::BattleSystem& self, Battle::BattleSystem& enemy) {
-    for (IBattleSpecialization* building : Battles) {
-        building->OnBattleEnd(self, enemy);
+    for (const Engine::Ref<IBattleSpecialization>& registered : Battles) {
+        if (IBattleSpecialization* building = registered.Get()) {
+            building->OnBattleEnd(self, enemy);
+        }
     }
 }
 
 void SpecializationSystem::UnitConnect(Units::Unit& unit, Core::Raft& /*raft*/) {
-    for (IUnitConnectSpecialization* building : UnitConnects) {
-        building->OnUnitConnect(unit);
+    for (const Engine::Ref<IUnitConnectSpecialization>& registered : UnitConnects) {
+        if (IUnitConnectSpecialization* building = registered.Get()) {
+            building->OnUnitConnect(unit);
+        }
     }
 }
 

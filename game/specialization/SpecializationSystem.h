@@ -13,7 +13,8 @@ class IBattleSpecialization;
 class IUnitConnectSpecialization;
 
 // Brings the buildings of the rafts bolted onto its ship to work: registers them for the ship's
-// battles and arriving units, in order of joining, and tells them they are connected.
+// battles and arriving units, in order of joining, and tells them they are connected. A building
+// that is gone is skipped; one that left the ship ignores what it is told (SpecBehaviour).
 class SpecializationSystem : public Core::IBattleStartReciver,
                              public Core::IBattleEndReciver,
                              public Core::IUnitSystem,
@@ -23,8 +24,8 @@ public:
 
     SpecializationSystem();
 
-    std::vector<IBattleSpecialization*> Battles;
-    std::vector<IUnitConnectSpecialization*> UnitConnects;
+    std::vector<Engine::Ref<IBattleSpecialization>> Battles;
+    std::vector<Engine::Ref<IUnitConnectSpecialization>> UnitConnects;
 
     bool IsInit() const override { return _isInit; }
     void SetIsInit(bool isInit) override { _isInit = isInit; }

@@ -34,6 +34,14 @@ protected:
         return ship.GetSystem<Voral::Battle::CountStats>();
     }
     static BattleSystem& Side(Core::Ship& ship) { return ship.GetSystem<BattleSystem>(); }
+    // Fresh hands aboard, as a revival brings them.
+    static void Board(Core::Ship& ship, int count) {
+        for (int hand = 0; hand < count; ++hand) {
+            GameObject::Instantiate("Units/Infantry")
+                .GetComponent<Voral::Units::Unit>()
+                ->TryConnectTo(Crew(ship), *ship.Rafts.front(), true);
+        }
+    }
     // The material the building's trim wears.
     static std::shared_ptr<Engine::Material> Trim(const Spec::SpecBehaviour& building) {
         return building._materialPointers.front().Renderer->SharedMaterial();
@@ -91,6 +99,58 @@ TEST_F(Buildings, OutsideARunningStageABuildingRestsAndOnlyAnAssignedMuteIsAnnou
     EXPECT_EQ(announced, std::vector<bool>{false});
 }
 
+// A beaten ship's buildings are disconnected, but its specialization system
+// still holds them.
+TEST_F(Buildings, ABuildingThatLeftItsShipIgnoresThatShipsBattles) {
+    Core::Ship& player = Vessel("Player");
+    Core::Ship& enemy = Vessel("Enemy", Vector3(0.0f, 0.0f, 12.0f));
+    auto& tower = Building<Spec::TowerSpec>(Join(player, "Rafts/Tower"));
+    auto& magnet = Building<Spec::MagnetSpec>(Join(player, "Rafts/Magnet"));
+    Beat(player);
+    ASSERT_TRUE(Revive(player));
+    Board(player, 2);
+    ASSERT_EQ(tower.ConnectedShip(), nullptr);
+    ASSERT_EQ(Specializations(player).Battles.size(), 2u);
+
+    Side(player).StartBattle(Side(enemy));
+
+    EXPECT_FALSE(tower._turret->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(magnet.FunctionalMuted());
+}
+
+// A raft set adrift from a ship that still sails, and bolted onto another one.
+TEST_F(Buildings, ABuildingOnAnotherShipNowIgnoresTheBattlesOfTheOneItLeft) {
+    Core::Ship& player = Vessel("Player");
+    Core::Ship& enemy = Vessel("Enemy", Vector3(0.0f, 0.0f, 12.0f));
+    Core::Ship& third = Vessel("Enemy", Vector3(0.0f, 0.0f, -12.0f));
+    Core::Raft& raft = Join(player, "Rafts/Tower");
+    auto& tower = Building<Spec::TowerSpec>(raft);
+    tower.OnRaftDisconnect();
+    raft.Inactivate(true);
+    raft.GetTransform().SetParent(nullptr);
+    Join(enemy, raft);
+    ASSERT_EQ(tower.ConnectedShip(), &enemy);
+
+    Side(player).StartBattle(Side(third));
+    EXPECT_FALSE(tower._turret->GetGameObject().ActiveSelf());
+
+    Side(player).StartBattle(Side(enemy));
+    EXPECT_TRUE(tower._turret->GetGameObject().ActiveSelf());
+}
+
+TEST_F(Buildings, ABuildingThatIsGoneIsLeftOutOfItsShipsNotices) {
+    Core::Ship& player = Vessel("Player");
+    Core::Ship& enemy = Vessel("Enemy", Vector3(0.0f, 0.0f, 12.0f));
+    Core::Raft& raft = Join(player, "Rafts/Barracks");
+    Engine::Object::Destroy(&raft.GetGameObject());
+    Frames(1);
+
+    Side(player).StartBattle(Side(enemy));
+    Side(player).EndBattle(Side(enemy));
+
+    EXPECT_FALSE(Specializations(player).Battles.front());
+}
+
 TEST_F(Buildings, AShipWithEveryBuildingIsBeatenRevivedAndBeatenAgainCleanly) {
     Core::Ship& player = Vessel("Player");
     Core::Ship& enemy = Vessel("Enemy", Vector3(0.0f, 0.0f, 14.0f));
@@ -121,12 +181,7 @@ TEST_F(Buildings, AShipWithEveryBuildingIsBeatenRevivedAndBeatenAgainCleanly) {
         }
         player.OnShipDisable.Remove(counting);
         ASSERT_TRUE(Revive(player));
-        // Fresh hands, as a revival brings them.
-        for (int hand = 0; hand < 2; ++hand) {
-            GameObject::Instantiate("Units/Infantry")
-                .GetComponent<Voral::Units::Unit>()
-                ->TryConnectTo(Crew(player), *player.Rafts.front(), true);
-        }
+        Board(player, 2);
         Seconds(12.0f);
     }
     EXPECT_FLOAT_EQ(Stats(player).HealtyMod(), 1.1f);
