@@ -5,7 +5,8 @@
 
 namespace Voral::TileSpecialization {
 
-MedicineSpec::MedicineSpec(float raftHealthBoost) : _raftHealthBoost(raftHealthBoost) {}
+MedicineSpec::MedicineSpec(float raftHealthBoost)
+    : _raftHealthBoost(raftHealthBoost), _defaultHealthBoost(raftHealthBoost) {}
 
 void MedicineSpec::OnRaftConnect(Core::Raft& raft) {
     SpecBehaviour::OnRaftConnect(raft);
@@ -15,7 +16,6 @@ void MedicineSpec::OnRaftConnect(Core::Raft& raft) {
 
 // Once connected the boost is in the modifier: an upgrade then changes only the stored boost.
 void MedicineSpec::HandleUpgradeLevel(int upgradeLevel, float multiplier) {
-    _defaultHealthBoost = _raftHealthBoost;
     _raftHealthBoost *= 1.0f + UpgradeFactor(upgradeLevel, multiplier);
 }
 

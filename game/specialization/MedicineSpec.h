@@ -18,7 +18,7 @@ public:
 
 private:
     float _raftHealthBoost;
-    float _defaultHealthBoost = 0.0f;
+    float _defaultHealthBoost;
 };
 
 }  // namespace Voral::TileSpecialization

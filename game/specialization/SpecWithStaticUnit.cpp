@@ -10,7 +10,12 @@
 
 namespace Voral::TileSpecialization {
 
-SpecWithStaticUnit::SpecWithStaticUnit(Units::StaticUnit* staticInf) : _staticInf(staticInf) {}
+SpecWithStaticUnit::SpecWithStaticUnit(Units::StaticUnit* staticInf) : _staticInf(staticInf) {
+    if (staticInf != nullptr) {
+        _defaultHealty = staticInf->HealtyScore;
+        _defaultDamage = staticInf->DamageScore;
+    }
+}
 
 void SpecWithStaticUnit::OnRaftConnect(Core::Raft& raft) {
     if (_connectOnce) {
@@ -28,8 +33,6 @@ void SpecWithStaticUnit::HandleUpgradeLevel(int upgradeLevel, float multiplier) 
     if (gun == nullptr) {
         return;
     }
-    _defaultHealty = gun->HealtyScore;
-    _defaultDamage = gun->DamageScore;
     const float factor = 1.0f + UpgradeFactor(upgradeLevel, multiplier);
     gun->HealtyScore *= factor;
     gun->DamageScore *= factor;

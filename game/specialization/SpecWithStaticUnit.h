@@ -13,6 +13,7 @@ namespace Voral::TileSpecialization {
 // the gun's scores.
 class SpecWithStaticUnit : public SpecBehaviour {
 public:
+    // The gun's scores when the building is made are its base values.
     explicit SpecWithStaticUnit(Units::StaticUnit* staticInf = nullptr);
 
     Units::StaticUnit* StaticInf() const { return _staticInf.Get(); }

@@ -17,6 +17,7 @@ UnitSpawnerSpec::UnitSpawnerSpec(Utility::Bag<std::string> unitsToSpawn, int max
     : _unitsToSpawn(std::move(unitsToSpawn)),
       _maxUnitsCount(maxUnitsCount),
       _respawnTime(respawnTime),
+      _defaultMaxUnits(maxUnitsCount),
       _respawnWait{respawnTime} {
     _unitsISpawn.reserve(static_cast<std::size_t>(std::max(maxUnitsCount, 0)));
 }
@@ -111,7 +112,6 @@ void UnitSpawnerSpec::BattleEnded(Battle::BattleSystem& /*self*/, Battle::Battle
 }
 
 void UnitSpawnerSpec::HandleUpgradeLevel(int upgradeLevel, float multiplier) {
-    _defaultMaxUnits = _maxUnitsCount;
     const float share = static_cast<float>(_maxUnitsCount) * UpgradeFactor(upgradeLevel, multiplier);
     _maxUnitsCount += std::max(Engine::Mathf::RoundToInt(share), 1);
 }

@@ -60,7 +60,7 @@ private:
     Utility::Bag<std::string> _unitsToSpawn;
     int _maxUnitsCount;
     float _respawnTime;
-    int _defaultMaxUnits = 0;
+    int _defaultMaxUnits;
     Engine::WaitForSeconds _respawnWait;
     Units::UnitSystem* _unitSystem = nullptr;
     Core::IUpgradable* _shipUpgradable = nullptr;

@@ -11,7 +11,8 @@ namespace {
 constexpr float kSteeringSqrThreshold = 0.01f;
 }  // namespace
 
-VentSpec::VentSpec(float speedIncreaceFactor) : _speedIncreaceFactor(speedIncreaceFactor) {}
+VentSpec::VentSpec(float speedIncreaceFactor)
+    : _speedIncreaceFactor(speedIncreaceFactor), _defaultSpeedBonus(speedIncreaceFactor) {}
 
 Core::MovementSystem* VentSpec::Movement() const {
     return _ship ? _movement : nullptr;
@@ -48,7 +49,6 @@ void VentSpec::ReplaceFactor(float factor) {
 }
 
 void VentSpec::HandleUpgradeLevel(int upgradeLevel, float multiplier) {
-    _defaultSpeedBonus = _speedIncreaceFactor;
     ReplaceFactor(_speedIncreaceFactor * (1.0f + UpgradeFactor(upgradeLevel, multiplier)));
 }
 

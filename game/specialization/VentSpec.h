@@ -42,7 +42,7 @@ private:
     void ReplaceFactor(float factor);
 
     float _speedIncreaceFactor;
-    float _defaultSpeedBonus = 0.0f;
+    float _defaultSpeedBonus;
     Core::MovementSystem* _movement = nullptr;
     Engine::ListenerId _muteListener;
 };

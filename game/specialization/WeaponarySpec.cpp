@@ -5,7 +5,8 @@
 
 namespace Voral::TileSpecialization {
 
-WeaponarySpec::WeaponarySpec(float raftDamageBoost) : _raftDamageBoost(raftDamageBoost) {}
+WeaponarySpec::WeaponarySpec(float raftDamageBoost)
+    : _raftDamageBoost(raftDamageBoost), _defaultDamageBoost(raftDamageBoost) {}
 
 void WeaponarySpec::OnRaftConnect(Core::Raft& raft) {
     SpecBehaviour::OnRaftConnect(raft);
@@ -15,7 +16,6 @@ void WeaponarySpec::OnRaftConnect(Core::Raft& raft) {
 
 // Once connected the boost is in the modifier: an upgrade then changes only the stored boost.
 void WeaponarySpec::HandleUpgradeLevel(int upgradeLevel, float multiplier) {
-    _defaultDamageBoost = _raftDamageBoost;
     _raftDamageBoost *= 1.0f + UpgradeFactor(upgradeLevel, multiplier);
 }
 

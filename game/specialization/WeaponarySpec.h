@@ -18,7 +18,7 @@ public:
 
 private:
     float _raftDamageBoost;
-    float _defaultDamageBoost = 0.0f;
+    float _defaultDamageBoost;
 };
 
 }  // namespace Voral::TileSpecialization

@@ -121,6 +121,15 @@ TEST_F(BuildingKinds, AnUpgradeRaisesTheBaseByAQuarterPerLevelAboveOneAndAResetR
     }
 }
 
+TEST_F(BuildingKinds, ResettingABuildingThatWasNeverUpgradedKeepsItsBaseValues) {
+    for (const UpgradeCase& kind : kUpgrades) {
+        SCOPED_TRACE(std::string(kind.raft) + " " + kind.value);
+        const Core::Raft& raft = LooseRaft(kind.raft);
+        Tests::BuildingOf<Spec::SpecBehaviour>(raft).ReturnToDefaultStats();
+        EXPECT_FLOAT_EQ(kind.read(raft), kind.base);
+    }
+}
+
 TEST_F(BuildingKinds, TwoUpgradesInARowMultiplyAndTheMagnetsAddUp) {
     const Core::Raft& medicine = LooseRaft("Rafts/Medicine");
     const Core::Raft& magnet = LooseRaft("Rafts/Magnet");
