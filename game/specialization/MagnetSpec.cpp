@@ -20,6 +20,11 @@ constexpr std::size_t kFirstOverlapCapacity = 32;
 // The marker's scale leaves this much of the radius outside it.
 constexpr float kMarkerInset = 0.5f;
 
+// A unit swimming free: not one of a ship's crew, living or dead, and not a building's gun.
+bool IsLoose(const Units::Unit& unit) {
+    return !unit.IsInit() && !unit.IsStatic();
+}
+
 }  // namespace
 
 MagnetSpec::MagnetSpec(float radius, float dragSpeed)
@@ -91,7 +96,7 @@ void MagnetSpec::GatherZone(Engine::Vector3 centre) {
     }
     for (int i = 0; i < found; ++i) {
         Units::Unit* unit = _overlaps[static_cast<std::size_t>(i)]->GetComponent<Units::Unit>();
-        if (unit != nullptr) {
+        if (unit != nullptr && IsLoose(*unit)) {
             _unitsInZone.emplace_back(unit);
         }
     }
@@ -101,7 +106,7 @@ void MagnetSpec::BoardArrived(Engine::Vector3 centre) {
     const auto& rafts = _ship->Rafts;
     for (const Engine::Ref<Units::Unit>& held : _unitsInZone) {
         Units::Unit* unit = held.Get();
-        if (unit == nullptr || rafts.empty() ||
+        if (unit == nullptr || !IsLoose(*unit) || rafts.empty() ||
             Engine::Mathf::SqrMagnitude(unit->WorldPosition() - centre) >= kArrivedSqrDistance) {
             continue;
         }
@@ -120,7 +125,7 @@ void MagnetSpec::Update() {
     const float step = _dragSpeed * Engine::Time::DeltaTime();
     for (const Engine::Ref<Units::Unit>& held : _unitsInZone) {
         Units::Unit* unit = held.Get();
-        if (unit != nullptr) {
+        if (unit != nullptr && IsLoose(*unit)) {
             Engine::Transform& transform = unit->GetTransform();
             transform.SetPosition(Engine::Mathf::MoveTowards(transform.Position(), centre, step));
         }

@@ -18,7 +18,7 @@ class UnitSystem;
 
 namespace Voral::TileSpecialization {
 
-// The magnet: every half second it gathers the units within its radius, drags them towards
+// The magnet: every half second it gathers the loose units within its radius, drags them towards
 // its pull centre at its drag speed, and takes aboard those that arrived on a raft of its ship
 // chosen at random. It rests during its ship's battles.
 class MagnetSpec : public SpecBehaviour {

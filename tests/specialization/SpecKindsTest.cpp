@@ -247,6 +247,31 @@ TEST_F(BuildingKinds, TheMagnetBoardsASwimmerTenUnitsAwayInAboutTenAndAHalfSecon
     EXPECT_EQ(Crew(player).Units.size(), crew + 1);
 }
 
+TEST_F(BuildingKinds, TheMagnetLeavesAloneWhatIsNoSwimmer) {
+    Core::Ship& player = Vessel("Player");
+    Core::Raft& raft = Join(player, "Rafts/Magnet");
+    // One of the crew in the water with its contact volume on, as a soldier thrown overboard lands,
+    // and the gun of a turret building drifting loose.
+    Units::Unit& overboard = *Crew(player).Units.front();
+    overboard.Enable = false;
+    overboard.GetTransform().SetParent(nullptr);
+    overboard.GetTransform().SetPosition(raft.WorldPosition() + Vector3(4.0f, 0.0f, 0.0f));
+    overboard.SetCollider(true);
+    Core::Raft& turret = LooseRaft("Rafts/TurretBuilding", raft.WorldPosition() + Vector3(0.0f, 0.0f, 5.0f));
+    Units::StaticUnit& gun = Gun(turret);
+    const Vector3 overboardAt = overboard.WorldPosition();
+    const Vector3 gunAt = gun.WorldPosition();
+    const std::size_t crew = Crew(player).Units.size();
+    const float healty = Stats(player).HealtyRawData;
+
+    Seconds(6.0f);
+
+    EXPECT_EQ(overboard.WorldPosition(), overboardAt);
+    EXPECT_EQ(gun.WorldPosition(), gunAt);
+    EXPECT_EQ(Crew(player).Units.size(), crew);
+    EXPECT_FLOAT_EQ(Stats(player).HealtyRawData, healty);
+}
+
 TEST_F(BuildingKinds, TheBarracksSendsAUnitEveryTenSecondsUpToThreeAtLevelOne) {
     Core::Ship& player = Vessel("Player");
     Core::Raft& raft = LooseRaft("Rafts/Barracks");
