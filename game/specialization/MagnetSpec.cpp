@@ -24,7 +24,6 @@ constexpr float kMarkerInset = 0.5f;
 bool IsLoose(const Units::Unit& unit) {
     return !unit.IsInit() && !unit.IsStatic();
 }
-
 }  // namespace
 
 MagnetSpec::MagnetSpec(float radius, float dragSpeed)
@@ -62,6 +61,7 @@ void MagnetSpec::OnRaftDisconnect() {
 }
 
 void MagnetSpec::StartSearch() {
+    StopSearch();
     _searchRoutine = StartRoutine(SearchRoutine());
 }
 
@@ -132,13 +132,19 @@ void MagnetSpec::Update() {
     }
 }
 
-void MagnetSpec::BattleStarted(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) {
+void MagnetSpec::BattleStarted(Battle::BattleSystem& self, Battle::BattleSystem& /*enemy*/) {
     StopSearch();
-    _functionalWasMuted = _functionalMuted;
+    // The first battle is the one that finds the magnet as it was; later ones find it resting.
+    if (self.BattleList.size() <= 1) {
+        _functionalWasMuted = _functionalMuted;
+    }
     _functionalMuted = true;
 }
 
-void MagnetSpec::BattleEnded(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) {
+void MagnetSpec::BattleEnded(Battle::BattleSystem& self, Battle::BattleSystem& /*enemy*/) {
+    if (!self.BattleList.empty()) {
+        return;
+    }
     StartSearch();
     _functionalMuted = _functionalWasMuted;
 }

@@ -53,7 +53,7 @@ public:
     void Update() override;
 
 protected:
-    // The magnet rests during its ship's battles.
+    // The magnet rests from its ship's first battle until its last one is over.
     void BattleStarted(Battle::BattleSystem& self, Battle::BattleSystem& enemy) override;
     void BattleEnded(Battle::BattleSystem& self, Battle::BattleSystem& enemy) override;
 

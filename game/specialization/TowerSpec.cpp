@@ -40,8 +40,8 @@ void TowerSpec::BattleStarted(Battle::BattleSystem& self, Battle::BattleSystem& 
     _turret->SetRotation(Engine::Mathf::LookRotation(aim));
 }
 
-void TowerSpec::BattleEnded(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) {
-    if (_turret != nullptr) {
+void TowerSpec::BattleEnded(Battle::BattleSystem& self, Battle::BattleSystem& /*enemy*/) {
+    if (_turret != nullptr && self.BattleList.empty()) {
         _turret->GetGameObject().SetActive(false);
     }
 }

@@ -27,6 +27,7 @@ public:
 
 protected:
     void BattleStarted(Battle::BattleSystem& self, Battle::BattleSystem& enemy) override;
+    // The gun is stowed once the ship's last battle is over.
     void BattleEnded(Battle::BattleSystem& self, Battle::BattleSystem& enemy) override;
 };
 

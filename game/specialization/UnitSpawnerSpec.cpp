@@ -36,7 +36,9 @@ void UnitSpawnerSpec::OnRaftDisconnect() {
     StopSpawning();
 }
 
+// One routine at a time: a new start replaces the running one, so that nothing respawns faster.
 void UnitSpawnerSpec::StartSpawning() {
+    StopSpawning();
     _spawnRoutine = StartRoutine(SpawnRoutine());
 }
 
@@ -107,8 +109,10 @@ void UnitSpawnerSpec::BattleStarted(Battle::BattleSystem& /*self*/, Battle::Batt
     StopSpawning();
 }
 
-void UnitSpawnerSpec::BattleEnded(Battle::BattleSystem& /*self*/, Battle::BattleSystem& /*enemy*/) {
-    StartSpawning();
+void UnitSpawnerSpec::BattleEnded(Battle::BattleSystem& self, Battle::BattleSystem& /*enemy*/) {
+    if (self.BattleList.empty()) {
+        StartSpawning();
+    }
 }
 
 void UnitSpawnerSpec::HandleUpgradeLevel(int upgradeLevel, float multiplier) {

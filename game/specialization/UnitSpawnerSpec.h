@@ -45,7 +45,7 @@ public:
     void TryRespawn();
 
 protected:
-    // The barracks rests during its ship's battles.
+    // The barracks rests from its ship's first battle until its last one is over.
     void BattleStarted(Battle::BattleSystem& self, Battle::BattleSystem& enemy) override;
     void BattleEnded(Battle::BattleSystem& self, Battle::BattleSystem& enemy) override;
 

@@ -331,4 +331,31 @@ TEST_F(BuildingKinds, TheTurretsGunJoinsTheFirstShipItsRaftIsBoltedOntoAndNoOthe
     EXPECT_EQ(Building<Spec::SpecWithStaticUnit>(raft).ConnectedShip(), &player);
 }
 
+// Two battles at once: the buildings rest, or aim, until the last one is over, and only once.
+TEST_F(BuildingKinds, OverlappingBattlesLeaveTheBuildingsAsTheyWereWhenTheLastEnds) {
+    Core::Ship& player = Vessel("Player");
+    auto& magnet = Building<Spec::MagnetSpec>(Join(player, "Rafts/Magnet"));
+    auto& barracks = Building<Spec::UnitSpawnerSpec>(Join(player, "Rafts/Barracks"));
+    const auto& tower = Building<Spec::TowerSpec>(Join(player, "Rafts/Tower"));
+    Core::Ship& first = Vessel("Enemy", Vector3(-30.0f, 0.0f, 30.0f));
+    Core::Ship& second = Vessel("Enemy", Vector3(30.0f, 0.0f, 30.0f));
+
+    Side(player).StartBattle(Side(first));
+    Side(player).StartBattle(Side(second));
+    EXPECT_TRUE(magnet.FunctionalMuted());
+    Side(player).EndBattle(Side(first));
+    EXPECT_TRUE(magnet.FunctionalMuted()) << "still fighting the second";
+    EXPECT_TRUE(tower._turret->GetGameObject().ActiveSelf()) << "still fighting the second";
+    Side(player).EndBattle(Side(second));
+    EXPECT_FALSE(magnet.FunctionalMuted());
+    EXPECT_FALSE(tower._turret->GetGameObject().ActiveSelf());
+
+    Seconds(9.5f);
+    EXPECT_TRUE(barracks.UnitsISpawn().empty());
+    Seconds(1.0f);
+    EXPECT_EQ(barracks.UnitsISpawn().size(), 1u);
+    Seconds(10.0f);
+    EXPECT_EQ(barracks.UnitsISpawn().size(), 2u) << "one unit per respawn time, not two";
+}
+
 }  // namespace
