@@ -24,8 +24,19 @@ void SpecWithStaticUnit::OnRaftConnect(Core::Raft& raft) {
     _connectOnce = true;
     SpecBehaviour::OnRaftConnect(raft);
     if (Core::Raft* ownRaft = GetComponent<Core::Raft>(); ownRaft != nullptr && _staticInf) {
-        _staticInf->TryConnectTo(_ship->GetSystem<Units::UnitSystem>(), *ownRaft, true);
+        BoardGun(*ownRaft);
     }
+}
+
+void SpecWithStaticUnit::BoardGun(Core::Raft& ownRaft) {
+    Engine::Transform& gun = _staticInf->GetTransform();
+    const Engine::Vector3 offset = gun.LocalPosition();
+    const Engine::Quaternion turn = gun.LocalRotation();
+    const Engine::Vector3 scale = gun.LocalScale();
+    _staticInf->TryConnectTo(_ship->GetSystem<Units::UnitSystem>(), ownRaft, true);
+    const Engine::Transform& tile = ownRaft.GetTransform();
+    gun.SetPositionAndRotation(tile.Position() + tile.Rotation() * offset, tile.Rotation() * turn);
+    gun.SetLocalScale(scale);
 }
 
 void SpecWithStaticUnit::HandleUpgradeLevel(int upgradeLevel, float multiplier) {

@@ -25,6 +25,9 @@ public:
     void ReturnToDefaultStats() override;
 
 private:
+    // The gun keeps its place on the tile, whatever size the tile is shown at while it pops in.
+    void BoardGun(Core::Raft& ownRaft);
+
     Engine::Ref<Units::StaticUnit> _staticInf;
     bool _connectOnce = false;
     float _defaultHealty = 0.0f;

@@ -331,6 +331,19 @@ TEST_F(BuildingKinds, TheTurretsGunJoinsTheFirstShipItsRaftIsBoltedOntoAndNoOthe
     EXPECT_EQ(Building<Spec::SpecWithStaticUnit>(raft).ConnectedShip(), &player);
 }
 
+// The tile is shown larger while it pops in, just when the gun leaves it for the ship.
+TEST_F(BuildingKinds, TheTurretsGunStaysOnItsTileAtItsOwnSizeAfterThePop) {
+    Core::Ship& player = Vessel("Player");
+    Core::Raft& raft = Join(player, "Rafts/TurretBuilding");
+    const Units::StaticUnit& gun = Gun(raft);
+    Seconds(0.5f);
+
+    EXPECT_EQ(raft.GetTransform().LocalScale(), Vector3(1.0f));
+    EXPECT_NEAR(glm::length(gun.GetTransform().LossyScale() - Vector3(1.0f)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(gun.WorldPosition() - raft.GetTransform().TransformPoint({0.0f, 0.08f, 0.0f})),
+                0.0f, 1e-4f);
+}
+
 // Two battles at once: the buildings rest, or aim, until the last one is over, and only once.
 TEST_F(BuildingKinds, OverlappingBattlesLeaveTheBuildingsAsTheyWereWhenTheLastEnds) {
     Core::Ship& player = Vessel("Player");
