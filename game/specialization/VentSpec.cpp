@@ -22,6 +22,7 @@ void VentSpec::OnRaftConnect(Core::Raft& raft) {
     SpecBehaviour::OnRaftConnect(raft);
     _movement = &_ship->GetSystem<Core::MovementSystem>();
     _muteListener = OnFunctionalMutedStateChange.Add(this, &VentSpec::ChangeRaftSpeed);
+    _bonusApplied = false;
     ChangeRaftSpeed(false);
 }
 
@@ -33,16 +34,18 @@ void VentSpec::OnRaftDisconnect() {
 }
 
 void VentSpec::ChangeRaftSpeed(bool disableBonus) {
+    const bool applied = !disableBonus;
     Core::MovementSystem* movement = Movement();
-    if (movement == nullptr) {
+    if (movement == nullptr || _bonusApplied == applied) {
         return;
     }
-    movement->SetSpeed(movement->Speed() + (disableBonus ? -_speedIncreaceFactor : _speedIncreaceFactor));
+    movement->SetSpeed(movement->Speed() + (applied ? _speedIncreaceFactor : -_speedIncreaceFactor));
+    _bonusApplied = applied;
 }
 
 void VentSpec::ReplaceFactor(float factor) {
     Core::MovementSystem* movement = Movement();
-    if (movement != nullptr) {
+    if (movement != nullptr && _bonusApplied) {
         movement->SetSpeed(movement->Speed() - _speedIncreaceFactor + factor);
     }
     _speedIncreaceFactor = factor;

@@ -30,7 +30,7 @@ public:
     void HandleUpgradeLevel(int upgradeLevel, float multiplier) override;
     // A vent that is not on a ship only takes its base factor back.
     void ReturnToDefaultStats() override;
-    // Takes the bonus off the ship's speed (`disableBonus`) or puts it back on.
+    // Takes the bonus off the ship's speed (`disableBonus`) or puts it back on; each only once.
     void ChangeRaftSpeed(bool disableBonus);
 
     void FixedUpdate() override;
@@ -38,12 +38,13 @@ public:
 private:
     // The ship's movement while the vent is connected, else null.
     Core::MovementSystem* Movement() const;
-    // The factor the vent adds from now on; the ship's speed follows.
+    // The factor the vent adds from now on; the ship's speed follows while the bonus is on it.
     void ReplaceFactor(float factor);
 
     float _speedIncreaceFactor;
     float _defaultSpeedBonus;
     Core::MovementSystem* _movement = nullptr;
+    bool _bonusApplied = false;
     Engine::ListenerId _muteListener;
 };
 

@@ -202,6 +202,24 @@ TEST_F(BuildingKinds, TheVentAddsItsFactorToTheShipsSpeedAndTurnsItsFanToTheStee
     EXPECT_FLOAT_EQ(vent.SpeedIncreaceFactor(), 1.0f);
 }
 
+TEST_F(BuildingKinds, AMutedVentTakesItsBonusOffTheShipOnceUntilItIsUnmuted) {
+    Core::Ship& player = Vessel("Player");
+    auto& vent = Building<Spec::VentSpec>(Join(player, "Rafts/Vent"));
+
+    vent.SetFunctionalMuted(true);
+    vent.SetFunctionalMuted(true);
+    EXPECT_FLOAT_EQ(Movement(player).Speed(), 5.0f);
+    vent.HandleUpgradeLevel(3, kMultiplier);
+    EXPECT_FLOAT_EQ(Movement(player).Speed(), 5.0f);
+    vent.SetFunctionalMuted(false);
+    vent.SetFunctionalMuted(false);
+    EXPECT_FLOAT_EQ(Movement(player).Speed(), 6.5f);
+
+    vent.SetFunctionalMuted(true);
+    Beat(player, 0.0f);
+    EXPECT_FLOAT_EQ(Movement(player).Speed(), 5.0f);
+}
+
 // The vent forgets the ship's movement when it disconnects; a reset after that must not need it.
 TEST_F(BuildingKinds, AVentOffItsShipsMovementResetsItsFactorAndTheShipStillSinks) {
     Core::Ship& player = Vessel("Player");
