@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "content/balance/BuildingsData.h"
 #include "content/scenes/SandboxDef.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Joystick.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/balance/GenericAI.h"
+#include "game/balance/UnlockableEntities.h"
 #include "game/core/MovementSystem.h"
 #include "game/core/Raft.h"
 #include "game/core/Ship.h"
@@ -258,6 +260,10 @@ SandboxScene::Layout SandboxScene::Build(const SandboxDef& def) {
     Voral::Core::MovementSystem::GlobalLock = false;
     Voral::Core::MovementSystem::AreaSize = def.AreaSize;
     Voral::Units::Unit::MaxAreaSize = def.AreaSize;
+
+    // Before any ship: the buildings on rafts read their levels from the scene's progression.
+    GameObject::Create("UnlockableEntities")
+        .AddComponent<Voral::Balance::UnlockableEntities>(BuildingsData::Authored().Progression);
 
     Layout layout;
     Voral::Core::Ship& player = MakePlayer(def);

@@ -20,10 +20,11 @@ namespace Tilefleet::Content {
 
 struct SandboxDef;
 
-// The game scene's early form: the player's ship at the centre of the sea, and around it what the
-// sandbox data asks for (loose rafts, swimmers, money chests, explosive barrels, roaming enemy
-// ships with small crews), the explosion pool, the camera that follows the ship, the HUD (money
-// counter and joystick) and the restart after the ship is lost. Builds into the active scene.
+// The game scene's early form: the building progression of data/buildings.json (without its
+// screen yet), the player's ship at the centre of the sea, and around it what the sandbox data asks
+// for (loose rafts, swimmers, money chests, explosive barrels, roaming enemy ships with small
+// crews), the explosion pool, the camera that follows the ship, the HUD (money counter and
+// joystick) and the restart after the ship is lost. Builds into the active scene.
 class SandboxScene {
 public:
     struct Layout {
