@@ -27,6 +27,7 @@ UnlockableEntities::UnlockableEntities(const BuildingProgression& progression, B
       _screen(std::move(screen)),
       _bUiData(progression.Cards),
       _upgradePriceStep(progression.UpgradePriceStep),
+      _maxLevel(progression.MaxLevel),
       _enemiesUnlockDelay(progression.EnemiesUnlockDelay) {}
 
 void UnlockableEntities::Awake() {

@@ -62,6 +62,8 @@ public:
     }
     // The money the next level costs.
     int UpgradePrice(int currentBLevel) const { return currentBLevel * _upgradePriceStep; }
+    // The highest level: the screens offer upgrades below it (nothing here checks it).
+    int MaxLevel() const { return _maxLevel; }
     const std::vector<UnlockableBuilding>& BasicBuildings() const { return _basicBuildings; }
     const std::vector<UnlockableBuilding>& UnlockOrder() const { return _unlockOrder; }
     const Unlockables::UpgradeSObj& BUiData() const { return _bUiData; }
@@ -140,6 +142,7 @@ private:
     BuildingScreen _screen;
     Unlockables::UpgradeSObj _bUiData;
     int _upgradePriceStep;
+    int _maxLevel;
     int _enemiesUnlockDelay;
     std::vector<Engine::Ref<ITowerUpgradeCard>> _uiHandlers;
     int _passedStagesCount = 0;

@@ -286,6 +286,7 @@ TEST_P(ProgressSceneMoneyUpgrade, AtLevelFourCostsTwoHundred) {
     std::optional<std::pair<int, bool>> finished;
 
     ASSERT_EQ(manager.UpgradePrice(4), 200);
+    ASSERT_EQ(manager.MaxLevel(), 5);
     ASSERT_TRUE(cards[2]->upgrade);
     EXPECT_EQ(cards[2]->upgrade(order[0], manager.UpgradePrice(4),
                                 [&](int level, bool ok) { finished = std::pair(level, ok); }),
