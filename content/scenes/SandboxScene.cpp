@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "content/balance/BuildingsData.h"
 #include "content/scenes/SandboxDef.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Joystick.h"
@@ -22,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/balance/GenericAI.h"
+#include "game/balance/UnlockableEntities.h"
+#include "game/balance/UnlockedBuildingsAdder.h"
 #include "game/core/MovementSystem.h"
 #include "game/core/Raft.h"
 #include "game/core/Ship.h"
@@ -174,6 +177,15 @@ GameObject& MakeLooseRaft(const SandboxDef& def, Vector3 at) {
     return raft;
 }
 
+// The player's unlocked buildings arrive as rafts in rings around the ship, which bolts them on;
+// the adder rides on the ship so that they come wherever it has sailed meanwhile.
+Voral::Balance::UnlockedBuildingsAdder& MakeBuildingsAdder(Voral::Core::Ship& player) {
+    GameObject& object = GameObject::Create("UnlockedBuildingsAdder", &player.GetTransform());
+    auto& adder = object.AddComponent<Voral::Balance::UnlockedBuildingsAdder>();
+    adder._spawnEffect = &GameObject::Instantiate("Effects/Explosion");
+    return adder;
+}
+
 Engine::Camera& MakeCamera(const SandboxDef& def, GameObject& target) {
     GameObject& object = GameObject::Create("Main Camera");
     object.SetTag(Engine::Camera::kMainCameraTag);
@@ -259,9 +271,14 @@ SandboxScene::Layout SandboxScene::Build(const SandboxDef& def) {
     Voral::Core::MovementSystem::AreaSize = def.AreaSize;
     Voral::Units::Unit::MaxAreaSize = def.AreaSize;
 
+    // Before any ship: the buildings on rafts read their levels from the scene's progression.
+    GameObject::Create("UnlockableEntities")
+        .AddComponent<Voral::Balance::UnlockableEntities>(BuildingsData::Authored().Progression);
+
     Layout layout;
     Voral::Core::Ship& player = MakePlayer(def);
     layout.player = &player;
+    layout.buildings = &MakeBuildingsAdder(player);
     auto& restart = GameObject::Create("Restart").AddComponent<Voral::World::LostShipRestart>();
     restart.delaySeconds = def.RestartSeconds;
     restart.Watch(player);

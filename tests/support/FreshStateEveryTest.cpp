@@ -1,10 +1,11 @@
-// Every test starts from the same engine-wide state: the random generator seeded alike, and the
-// stores closed and empty. A test then sees the same thing whether it runs alone, in a batch or
-// under CTest.
+// Every test starts from the same engine-wide state: the random generator seeded alike, the
+// stores closed and empty, and no building progress store left from an earlier test. A test then
+// sees the same thing whether it runs alone, in a batch or under CTest.
 #include <gtest/gtest.h>
 
 #include "engine/math/Random.h"
 #include "engine/storage/Storage.h"
+#include "game/balance/PPSave.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ public:
     void OnTestStart(const testing::TestInfo&) override {
         Engine::Random::InitState(kSeed);
         Engine::Storage::Close();
+        Voral::Balance::PPSave::DestroyInstance();
     }
 };
 
