@@ -2,6 +2,7 @@
 // on it, its parts drawn in their own colours and its trim in the colour of the ship it joins.
 #include <string>
 
+#include "content/balance/BuildingsData.h"
 #include "content/rafts/BuildingRaftsDef.h"
 #include "content/rafts/RaftTileBuilder.h"
 #include "content/rafts/RaftTileDef.h"
@@ -76,8 +77,8 @@ void AddBody(GameObject& root, Spec::SpecBehaviour& building, const std::string&
 }
 
 // The building type and the upgrade step every building takes from the data.
-template <class Kind>
-void Describe(Kind& building, const BuildingRaftsDef::Raft& /*raft*/) {
+void Describe(Spec::SpecBehaviour& building, const BuildingRaftsDef::Raft& raft) {
+    building._buildingReference = BuildingsData::Find(raft.Building);
     building.UpgradeMultiplier = Def().UpgradeMultiplier;
 }
 

@@ -1,8 +1,10 @@
 #include "content/rafts/BuildingRaftsDef.h"
 
 #include <string>
+#include <utility>
 
 #include "content/DataFile.h"
+#include "content/balance/BuildingsData.h"
 #include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -38,6 +40,15 @@ void Bounded(std::string_view file, const std::string& member, T& value, T least
     Complain(file, member, "is " + Number(static_cast<float>(value)) + ", " + bound,
              Number(static_cast<float>(fallback)));
     value = fallback;
+}
+
+// A building type that data/buildings.json defines, else none after a complaint.
+void KnownBuilding(std::string_view file, const std::string& member, std::string& building) {
+    if (!building.empty() && BuildingsData::Find(building) == nullptr) {
+        Complain(file, member + ".building", "names no building '" + building + "' of buildings.json",
+                 "none");
+        building.clear();
+    }
 }
 
 void KnownTemplate(std::string_view file, const std::string& member, std::string& name,
@@ -139,6 +150,16 @@ void BuildingRaftsDef::Check(std::string_view name) {
     Bounded(name, "magnet.radius", magnet.Radius, 0.5f, defaults.magnet.Radius, true);
     Bounded(name, "magnet.dragSpeed", magnet.DragSpeed, 0.0f, defaults.magnet.DragSpeed);
     CheckBarracks(name);
+    for (auto [member, raft] : {std::pair<const char*, Raft*>{"medicine", &medicine},
+                                {"weaponary", &weaponary},
+                                {"vent", &vent},
+                                {"magnet", &magnet},
+                                {"barracks", &barracks},
+                                {"turretBuilding", &turretBuilding},
+                                {"tower", &tower},
+                                {"aircraft", &aircraft}}) {
+        KnownBuilding(name, member, raft->Building);
+    }
     KnownTemplate(name, "turretBuilding.gunUnit", turretBuilding.GunUnit, kDefaultGunUnit);
     Bounded(name, "tower.angle", tower.Angle, 0.0f, defaults.tower.Angle);
     Bounded(name, "aircraft.range", aircraft.Range, 0.0f, defaults.aircraft.Range);

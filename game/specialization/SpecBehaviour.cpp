@@ -6,6 +6,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/balance/GSViewer.h"
+#include "game/balance/Personality.h"
+#include "game/balance/UnlockableEntities.h"
 #include "game/battle/BattleSystem.h"
 #include "game/core/Raft.h"
 #include "game/core/Ship.h"
@@ -65,6 +67,14 @@ void SpecBehaviour::OnBattleEnd(Battle::BattleSystem& self, Battle::BattleSystem
 bool SpecBehaviour::HearsBattleOf(const Battle::BattleSystem& self) const {
     const Core::Ship* ship = _ship.Get();
     return ship != nullptr && self.BattleShip.Get() == ship;
+}
+
+int SpecBehaviour::SelfUpgradeLevel() const {
+    if (_buildingReference == nullptr) {
+        throw std::logic_error("A building of no building type has no upgrade level");
+    }
+    return Balance::UnlockableEntities::Instance().GetSave().GetBUpgradeLevel(Balance::Personality::Player,
+                                                                              *_buildingReference);
 }
 
 void SpecBehaviour::HandleGameStateChange(Core::GameState state) {

@@ -12,6 +12,9 @@
 #include "game/specialization/IBattleSpecialization.h"
 #include "game/specialization/IConnectSpecialization.h"
 
+namespace Voral::Balance::Unlockables {
+class UnlockableBuilding;
+}
 namespace Voral::Core {
 class Ship;
 }
@@ -38,6 +41,8 @@ public:
     Engine::Event<bool> OnFunctionalMutedStateChange;
     // The parts that take the ship's raft material.
     std::vector<Skins::SkinMaterialPointer> _materialPointers;
+    // Which building type this is; without one the building takes no upgrades.
+    const Balance::Unlockables::UnlockableBuilding* _buildingReference = nullptr;
     // The share of its base value that each upgrade step adds.
     float UpgradeMultiplier = 0.25f;
 
@@ -54,6 +59,11 @@ public:
     virtual void HandleUpgradeLevel(int upgradeLevel, float multiplier) = 0;
     // Back to the kind's base value from creation.
     virtual void ReturnToDefaultStats() = 0;
+
+    const Balance::Unlockables::UnlockableBuilding* BuildingReference() const { return _buildingReference; }
+    // The player's upgrade level of the building's type in the scene's progress store, whichever
+    // ship the building stands on. Needs a building type and the scene's UnlockableEntities.
+    int SelfUpgradeLevel() const;
 
     bool FunctionalMuted() const { return _functionalMuted; }
     void SetFunctionalMuted(bool muted);

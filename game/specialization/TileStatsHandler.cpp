@@ -34,7 +34,13 @@ void TileStatsHandler::Init(Core::SystemConsumer& ship) {
     }
 }
 
-void TileStatsHandler::ConnectRaftAction(Core::Raft& /*selfRaft*/, Core::Raft& /*otherRaft*/) {}
+void TileStatsHandler::ConnectRaftAction(Core::Raft& /*selfRaft*/, Core::Raft& otherRaft) {
+    ForEachBuilding(otherRaft, [](SpecBehaviour& building) {
+        if (building.BuildingReference() != nullptr) {
+            building.HandleUpgradeLevel(building.SelfUpgradeLevel(), building.UpgradeMultiplier);
+        }
+    });
+}
 
 void TileStatsHandler::DisableShip() {
     for (const Engine::Ref<Core::Raft>& listed : _ship->Rafts) {

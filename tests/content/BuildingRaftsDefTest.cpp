@@ -35,6 +35,7 @@ TEST(BuildingRaftsDef, ABadNumberIsReportedWithTheFileAndMemberAndTheDefaultIsKe
     BuildingRaftsDef def;
     def.Read(Engine::JsonValue::Parse(R"({"buildings": {
         "upgradeMultiplier": -1,
+        "medicine": {"building": "Hospital"},
         "magnet": {"radius": 0.2, "dragSpeed": "fast"},
         "barracks": {"respawnTime": 0, "unitsToSpawn": [{"item": "Units/Nobody"}, {"item": "Units/Swimmer", "weight": 0}]},
         "turretBuilding": {"gunUnit": "Units/Cannon"},
@@ -42,15 +43,16 @@ TEST(BuildingRaftsDef, ABadNumberIsReportedWithTheFileAndMemberAndTheDefaultIsKe
     }})")
                  .value);
     for (const char* member :
-         {"rafts.json: buildings.upgradeMultiplier", "rafts.json: buildings.magnet.radius",
-          "rafts.json: buildings.magnet.dragSpeed", "rafts.json: buildings.barracks.respawnTime",
-          "rafts.json: buildings.barracks.unitsToSpawn[0].item",
+         {"rafts.json: buildings.upgradeMultiplier", "rafts.json: buildings.medicine.building",
+          "rafts.json: buildings.magnet.radius", "rafts.json: buildings.magnet.dragSpeed",
+          "rafts.json: buildings.barracks.respawnTime", "rafts.json: buildings.barracks.unitsToSpawn[0].item",
           "rafts.json: buildings.barracks.unitsToSpawn[1].weight",
           "rafts.json: buildings.barracks.unitsToSpawn holds no unit",
           "rafts.json: buildings.turretBuilding.gunUnit", "rafts.json: buildings.aircraft.speed"}) {
         EXPECT_TRUE(log.Contains(member, Engine::LogKind::Error)) << member;
     }
     EXPECT_FLOAT_EQ(def.UpgradeMultiplier, 0.25f);
+    EXPECT_EQ(def.medicine.Building, "");
     EXPECT_FLOAT_EQ(def.magnet.Radius, 10.0f);
     EXPECT_FLOAT_EQ(def.magnet.DragSpeed, 1.0f);
     EXPECT_FLOAT_EQ(def.barracks.RespawnTime, 10.0f);

@@ -1,6 +1,8 @@
 #include "tests/specialization/BuildingKit.h"
 
+#include "content/balance/BuildingsData.h"
 #include "engine/math/Random.h"
+#include "game/balance/UnlockableEntities.h"
 #include "game/battle/BattleSystem.h"
 #include "game/core/MovementSystem.h"
 #include "game/world/ExplosivePool.h"
@@ -15,6 +17,10 @@ BuildingWorld::BuildingWorld() {
     Voral::Battle::BattleSystem::ShipsBattleSystem.clear();
     Engine::Random::InitState(11);
     Engine::GameObject::Create("Pool").AddComponent<Voral::World::ExplosivePool>();
+    // The scene's building progression, fresh: the buildings read the player's levels from it.
+    Engine::GameObject::Create("UnlockableEntities")
+        .AddComponent<Voral::Balance::UnlockableEntities>(
+            Tilefleet::Content::BuildingsData::Authored().Progression);
 }
 
 Voral::Core::Ship& BuildingWorld::Vessel(const char* kind, Engine::Vector3 position, Engine::Color color) {
@@ -33,6 +39,19 @@ Voral::Core::Raft& BuildingWorld::Join(Voral::Core::Ship& ship, Voral::Core::Raf
     raft.GetTransform().SetPosition(last.WorldPosition() + Engine::Vector3(2.4f, 0.0f, 0.0f));
     ship.OnRaftConnect(last, raft);
     return raft;
+}
+
+void BuildingWorld::SetPlayerLevel(const char* building, int level) {
+    const auto* definition = Tilefleet::Content::BuildingsData::Find(building);
+    if (definition == nullptr) {
+        throw std::logic_error(std::string("No building ") + building);
+    }
+    Voral::Balance::PPSave& save = Voral::Balance::UnlockableEntities::Instance().GetSave();
+    while (save.GetBUpgradeLevel(Voral::Balance::Personality::Player, *definition) < level) {
+        int player = 0;
+        int enemies = 0;
+        save.LevelupBuilding(Voral::Balance::Personality::Player, *definition, player, enemies, false);
+    }
 }
 
 void BuildingWorld::Beat(Voral::Core::Ship& ship, float seconds) {

@@ -9,7 +9,8 @@
 #include "game/core/Ship.h"
 #include "tests/units/UnitKit.h"
 
-// The game's own vessels and building rafts at sea, for the buildings' tests.
+// The game's own vessels and building rafts at sea with the scene's building progression, for the
+// buildings' tests. The progress starts fresh: the basic buildings at level 1, the others at 0.
 namespace Tests {
 
 // The raft's building of that kind; throws std::logic_error when it has none.
@@ -43,6 +44,9 @@ protected:
     static Kind& Building(const Voral::Core::Raft& raft) {
         return BuildingOf<Kind>(raft);
     }
+
+    // The player's level of the building type with this asset name, in the scene's progress store.
+    static void SetPlayerLevel(const char* building, int level);
 
     // The ship is beaten, then sinks for `seconds`.
     void Beat(Voral::Core::Ship& ship, float seconds = 3.0f);

@@ -4,6 +4,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/balance/GSViewer.h"
+#include "game/balance/unlockables/UnlockableBuilding.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/CountStats.h"
 #include "game/core/GameState.h"
@@ -47,6 +48,18 @@ protected:
         return building._materialPointers.front().Renderer->SharedMaterial();
     }
 };
+
+TEST_F(Buildings, EveryBuildingRaftIsTheRaftOfTheBuildingTypeItNames) {
+    for (const char* raftTemplate :
+         {"Rafts/Medicine", "Rafts/Weaponary", "Rafts/Vent", "Rafts/Magnet", "Rafts/Barracks",
+          "Rafts/TurretBuilding", "Rafts/Tower", "Rafts/Aircraft"}) {
+        SCOPED_TRACE(raftTemplate);
+        const auto& building = Building<Spec::SpecBehaviour>(LooseRaft(raftTemplate));
+        ASSERT_NE(building.BuildingReference(), nullptr);
+        EXPECT_EQ(building.BuildingReference()->RaftTemplate, raftTemplate);
+        EXPECT_FLOAT_EQ(building.UpgradeMultiplier, 0.25f);
+    }
+}
 
 TEST_F(Buildings, ARaftWithTwoBuildingsRegistersAndConnectsBoth) {
     Core::Ship& player = Vessel("Player");
@@ -163,7 +176,7 @@ TEST_F(Buildings, AShipWithEveryBuildingIsBeatenRevivedAndBeatenAgainCleanly) {
         }
     }
     auto& movement = player.GetSystem<Core::MovementSystem>();
-    EXPECT_FLOAT_EQ(movement.Speed(), 6.0f);
+    EXPECT_FLOAT_EQ(movement.Speed(), 6.25f) << "the vent at the fresh player's level";
     Seconds(1.0f);
 
     for (int round = 0; round < 2; ++round) {

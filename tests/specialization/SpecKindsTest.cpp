@@ -181,13 +181,12 @@ TEST_F(BuildingKinds, TheTentAndTheArmouryRaiseTheShipsModifiersByTheirBoostWhen
     }
 }
 
-TEST_F(BuildingKinds, TheVentAddsItsFactorToTheShipsSpeedAndTurnsItsFanToTheSteering) {
+TEST_F(BuildingKinds, TheVentAddsItsFactorAtThePlayersLevelToTheShipsSpeedAndTurnsItsFanToTheSteering) {
+    SetPlayerLevel("Vent", 3);
     Core::Ship& player = Vessel("Player");
     Core::Raft& raft = Join(player, "Rafts/Vent");
     auto& vent = Building<Spec::VentSpec>(raft);
-    EXPECT_FLOAT_EQ(Movement(player).Speed(), 6.0f);
-
-    vent.HandleUpgradeLevel(3, kMultiplier);
+    EXPECT_FLOAT_EQ(vent.SpeedIncreaceFactor(), 1.5f);
     EXPECT_FLOAT_EQ(Movement(player).Speed(), 6.5f);
 
     for (const Vector3 steering : {Vector3(1.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, -1.0f)}) {
@@ -213,7 +212,7 @@ TEST_F(BuildingKinds, AMutedVentTakesItsBonusOffTheShipOnceUntilItIsUnmuted) {
     EXPECT_FLOAT_EQ(Movement(player).Speed(), 5.0f);
     vent.SetFunctionalMuted(false);
     vent.SetFunctionalMuted(false);
-    EXPECT_FLOAT_EQ(Movement(player).Speed(), 6.5f);
+    EXPECT_FLOAT_EQ(Movement(player).Speed(), 5.0f + vent.SpeedIncreaceFactor());
 
     vent.SetFunctionalMuted(true);
     Beat(player, 0.0f);
@@ -253,16 +252,34 @@ TEST_F(BuildingKinds, AShipBuiltWithAVentThatNeverJoinedSinksWhenBeaten) {
     EXPECT_LT(enemy.WorldPosition().y, -2.0f);
 }
 
-TEST_F(BuildingKinds, TheMagnetBoardsASwimmerTenUnitsAwayInAboutTenAndAHalfSeconds) {
-    Core::Ship& player = Vessel("Player");
-    Core::Raft& raft = Join(player, "Rafts/Magnet");
-    const std::size_t crew = Crew(player).Units.size();
-    Units::Unit& swimmer = Swimmer(raft.WorldPosition() + Vector3(10.0f, 0.0f, 0.0f));
+struct PullCase {
+    int playerLevel;  // 0: a magnet of no building type, never upgraded
+    float dragSpeed;
+    float seconds;
+};
 
-    const float seconds = SecondsUntil([&] { return swimmer.IsInit(); }, 15.0f);
+// The swimmer is found by the search half a second after it appears, drawn up to the pull centre
+// over the magnet, 10.05 units away, and taken aboard by the first search after it arrived.
+TEST_F(BuildingKinds, TheMagnetBoardsASwimmerTenUnitsAwayInAboutTenAndAHalfSecondsAtItsBaseSpeed) {
+    for (const PullCase& pull :
+         {PullCase{0, 1.0f, 10.5f}, PullCase{1, 1.25f, 8.5f}, PullCase{3, 1.5f, 7.5f}}) {
+        SCOPED_TRACE(pull.playerLevel);
+        SetPlayerLevel("Magnet", pull.playerLevel);
+        Core::Ship& player =
+            Vessel("Player", Vector3(0.0f, 0.0f, 30.0f * static_cast<float>(pull.playerLevel)));
+        Core::Raft& raft = LooseRaft("Rafts/Magnet");
+        auto& magnet = Building<Spec::MagnetSpec>(raft);
+        if (pull.playerLevel == 0) {
+            magnet._buildingReference = nullptr;
+        }
+        Join(player, raft);
+        EXPECT_FLOAT_EQ(magnet.DragSpeed(), pull.dragSpeed);
+        const std::size_t crew = Crew(player).Units.size();
+        Units::Unit& swimmer = Swimmer(raft.WorldPosition() + Vector3(10.0f, 0.0f, 0.0f));
 
-    EXPECT_NEAR(seconds, 10.5f, 0.1f);
-    EXPECT_EQ(Crew(player).Units.size(), crew + 1);
+        EXPECT_NEAR(SecondsUntil([&] { return swimmer.IsInit(); }, 15.0f), pull.seconds, 0.1f);
+        EXPECT_EQ(Crew(player).Units.size(), crew + 1);
+    }
 }
 
 TEST_F(BuildingKinds, TheMagnetLeavesAloneWhatIsNoSwimmer) {
@@ -291,11 +308,10 @@ TEST_F(BuildingKinds, TheMagnetLeavesAloneWhatIsNoSwimmer) {
 }
 
 TEST_F(BuildingKinds, TheBarracksSendsAUnitEveryTenSecondsUpToThreeAtLevelOne) {
+    SetPlayerLevel("Barracks", 1);
     Core::Ship& player = Vessel("Player");
-    Core::Raft& raft = LooseRaft("Rafts/Barracks");
-    auto& barracks = Building<Spec::UnitSpawnerSpec>(raft);
-    barracks.HandleUpgradeLevel(1, kMultiplier);
-    Join(player, raft);
+    auto& barracks = Building<Spec::UnitSpawnerSpec>(Join(player, "Rafts/Barracks"));
+    EXPECT_EQ(barracks.MaxUnitsCount(), 3);
     const std::size_t crew = Crew(player).Units.size();
 
     Seconds(0.5f);
