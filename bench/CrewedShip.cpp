@@ -17,10 +17,14 @@ using Engine::GameObject;
 using Engine::Vector3;
 using Voral::Core::Raft;
 
+namespace {
+const std::string kLooseRaft = "Rafts/LooseRaft";
+}  // namespace
+
 CrewedShip::CrewedShip(Engine::Application& app, const std::string& kind, Vector3 position, int tiles,
-                       int units) {
+                       int units, std::vector<std::string> tileTemplates) {
     _ship = GameObject::Instantiate("Vessels/" + kind, position).GetComponent<Voral::Core::Ship>();
-    Grow(position, tiles);
+    Grow(position, tiles, tileTemplates);
     app.Frame(Engine::Time::FixedDeltaTime());
     Board(units);
 }
@@ -32,14 +36,17 @@ void CrewedShip::OpenSea() {
     Voral::Units::Unit::MaxAreaSize = 1000.0f;
 }
 
-void CrewedShip::Grow(Vector3 position, int tiles) {
+void CrewedShip::Grow(Vector3 position, int tiles, const std::vector<std::string>& tileTemplates) {
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(tiles))));
     std::vector<Raft*> grown{_ship->Rafts[0].Get()};
     auto& connect = _ship->GetSystem<Voral::Core::ConnectSystem>();
     for (int index = 1; index < tiles; ++index) {
         const Vector3 cell = position + Vector3(2.0f * static_cast<float>(index % columns), 0.0f,
                                                 2.0f * static_cast<float>(index / columns));
-        Raft& loose = *GameObject::Instantiate("Rafts/LooseRaft", cell).GetComponent<Raft>();
+        const std::string& tile =
+            tileTemplates.empty() ? kLooseRaft
+                                  : tileTemplates[static_cast<std::size_t>(index - 1) % tileTemplates.size()];
+        Raft& loose = *GameObject::Instantiate(tile, cell).GetComponent<Raft>();
         Raft& neighbour = *grown[static_cast<std::size_t>(index % columns > 0 ? index - 1 : index - columns)];
         connect.RaftConnect(neighbour, loose);
         loose.Init();
