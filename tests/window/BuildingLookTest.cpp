@@ -1,6 +1,7 @@
 // The building rafts as the player sees them from the game's camera, drawn offscreen: each building
-// stands out from a bare tile and from every other building. With TILEFLEET_LOOK_DIR set to a
-// folder, the pictures are written there too, for a person to look at.
+// stands out from a bare tile and from every other building, and on a ship a tower's gun comes out
+// in battle. With TILEFLEET_LOOK_DIR set to a folder, the pictures are written there too, for a
+// person to look at.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,9 +10,16 @@
 #include <filesystem>
 #include <string>
 
+#include "content/balance/BuildingsData.h"
 #include "content/scenes/SandboxDef.h"
 #include "engine/gl/PngFile.h"
 #include "engine/scene/GameObject.h"
+#include "game/balance/UnlockableEntities.h"
+#include "game/battle/BattleSystem.h"
+#include "game/core/GameLayers.h"
+#include "game/core/Raft.h"
+#include "game/core/Ship.h"
+#include "game/world/ShipPaint.h"
 #include "tests/window/OffscreenScene.h"
 
 using Engine::Color;
@@ -88,6 +96,49 @@ TEST_F(BuildingLook, EveryBuildingCoversItsTileInColoursOfItsOwn) {
             EXPECT_GT(Distance(means[i], means[j]), 0.06f) << "looks like " << kBuildingRafts[j];
         }
     }
+}
+
+// The player's ship of nine tiles, a building on each but the first, in its colours, seen before and
+// during a battle with an enemy out of the picture.
+TEST_F(BuildingLook, OnAShipEveryBuildingWearsItsColourAndTheTowersGunComesOutInBattle) {
+    Voral::Core::GameLayers::ApplyCollisionMatrix();
+    Engine::GameObject::Create("UnlockableEntities")
+        .AddComponent<Voral::Balance::UnlockableEntities>(
+            Tilefleet::Content::BuildingsData::Authored().Progression);
+    Engine::GameObject& root = Engine::GameObject::Instantiate("Vessels/Player");
+    root.AddComponent<Voral::World::ShipPaint>().SetColors(
+        Tilefleet::Content::SandboxDef::Authored().PlayerRails);
+    app.RunFrames(1);
+    auto& player = *root.GetComponent<Voral::Core::Ship>();
+    for (std::size_t i = 0; i < kBuildingRafts.size(); ++i) {
+        const int x = static_cast<int>(i + 1) % 3;
+        const int z = static_cast<int>(i + 1) / 3;
+        auto& raft = *Engine::GameObject::Instantiate(kBuildingRafts[i], {2.0f * static_cast<float>(x), 0.0f,
+                                                                          2.0f * static_cast<float>(z)})
+                          .GetComponent<Voral::Core::Raft>();
+        player.OnRaftConnect(*player.Rafts[x > 0 ? i : i - 2], raft);
+    }
+    auto& enemy = *Engine::GameObject::Instantiate("Vessels/Enemy", {2.0f, 0.0f, 40.0f})
+                       .GetComponent<Voral::Core::Ship>();
+    camera.GetTransform().Translate(Vector3(2.0f, 0.0f, 2.0f), false);
+    const Engine::Bitmap calm = Picture("Ship");
+
+    player.GetSystem<Voral::Battle::BattleSystem>().StartBattle(
+        enemy.GetSystem<Voral::Battle::BattleSystem>());
+    const Engine::Bitmap fighting = Picture("ShipInBattle");
+
+    // Over the tower, in the middle of the far row, where the gun points to the enemy beyond it.
+    const Vector3 low = camera.WorldToScreenPoint({1.7f, 1.7f, 4.2f});
+    const Vector3 high = camera.WorldToScreenPoint({2.3f, 1.9f, 4.9f});
+    const Tests::PixelRegion gun{static_cast<int>(low.x), kHeight - static_cast<int>(high.y),
+                                 static_cast<int>(high.x), kHeight - static_cast<int>(low.y)};
+    int changed = 0;
+    for (int y = gun.top; y < gun.bottom; ++y) {
+        for (int x = gun.left; x < gun.right; ++x) {
+            changed += Distance(calm.At(x, y), fighting.At(x, y)) > 0.3f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, (gun.right - gun.left) * (gun.bottom - gun.top) / 20);
 }
 
 }  // namespace
