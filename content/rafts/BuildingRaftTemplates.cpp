@@ -77,7 +77,7 @@ void AddBody(GameObject& root, Spec::SpecBehaviour& building, const std::string&
 }
 
 // The building type and the upgrade step every building takes from the data.
-void Describe(Spec::SpecBehaviour& building, const BuildingRaftsDef::Raft& raft) {
+void SetBuildingType(Spec::SpecBehaviour& building, const BuildingRaftsDef::Raft& raft) {
     building._buildingReference = BuildingsData::Find(raft.Building);
     building.UpgradeMultiplier = Def().UpgradeMultiplier;
 }
@@ -85,21 +85,21 @@ void Describe(Spec::SpecBehaviour& building, const BuildingRaftsDef::Raft& raft)
 void BuildMedicine(GameObject& root) {
     BuildTile(root, "MedicineRaft");
     auto& building = root.AddComponent<Spec::MedicineSpec>(Def().medicine.HealthBoost);
-    Describe(building, Def().medicine);
+    SetBuildingType(building, Def().medicine);
     AddBody(root, building, "MedicineTent");
 }
 
 void BuildWeaponary(GameObject& root) {
     BuildTile(root, "WeaponaryRaft");
     auto& building = root.AddComponent<Spec::WeaponarySpec>(Def().weaponary.DamageBoost);
-    Describe(building, Def().weaponary);
+    SetBuildingType(building, Def().weaponary);
     AddBody(root, building, "Armoury");
 }
 
 void BuildVent(GameObject& root) {
     BuildTile(root, "VentRaft");
     auto& building = root.AddComponent<Spec::VentSpec>(Def().vent.SpeedIncreaceFactor);
-    Describe(building, Def().vent);
+    SetBuildingType(building, Def().vent);
     AddBody(root, building, "VentBase");
     building._rotator = &AddPart(root, "VentFan", {0.0f, kFanHeight, 0.0f}).GetTransform();
 }
@@ -108,7 +108,7 @@ void BuildMagnet(GameObject& root) {
     BuildTile(root, "MagnetRaft");
     const BuildingRaftsDef::Magnet& def = Def().magnet;
     auto& building = root.AddComponent<Spec::MagnetSpec>(def.Radius, def.DragSpeed);
-    Describe(building, def);
+    SetBuildingType(building, def);
     AddBody(root, building, "Magnet");
     GameObject& centre = GameObject::Create("PullCentre", &root.GetTransform());
     centre.GetTransform().SetLocalPosition({0.0f, kPullHeight, 0.0f});
@@ -123,7 +123,7 @@ void BuildBarracks(GameObject& root) {
     const BuildingRaftsDef::Barracks& def = Def().barracks;
     auto& building =
         root.AddComponent<Spec::UnitSpawnerSpec>(def.UnitsToSpawn, def.MaxUnitsCount, def.RespawnTime);
-    Describe(building, def);
+    SetBuildingType(building, def);
     AddBody(root, building, "Barracks");
 }
 
@@ -140,26 +140,27 @@ void BuildTurretBuilding(GameObject& root) {
                            def.GunUnit + "' is no static unit; the turret building has no gun");
     }
     auto& building = root.AddComponent<Spec::SpecWithStaticUnit>(staticUnit);
-    Describe(building, def);
+    SetBuildingType(building, def);
     AddBody(root, building, "TurretEmplacement");
 }
 
 void BuildTower(GameObject& root) {
     BuildTile(root, "TowerRaft");
     auto& building = root.AddComponent<Spec::TowerSpec>(Def().tower.Angle);
-    Describe(building, Def().tower);
+    SetBuildingType(building, Def().tower);
     AddBody(root, building, "Tower");
     GameObject& gun = AddPart(root, "TowerGun", {0.0f, kTowerTop, 0.0f});
     gun.SetActive(false);
     building._turret = &gun.GetTransform();
 }
 
-// A landing pad for the building, and the aircraft flying over the tile from it.
+// A landing pad for the building, and the aircraft flying over the tile from it. The building has no
+// function of its own: it is a tower without a gun, a building of its type all the same.
 void BuildAircraft(GameObject& root) {
     BuildTile(root, "AircraftRaft");
     const BuildingRaftsDef::Aircraft& def = Def().aircraft;
     auto& building = root.AddComponent<Spec::TowerSpec>(Def().tower.Angle);
-    Describe(building, def);
+    SetBuildingType(building, def);
     AddBody(root, building, "AircraftPad");
 
     GameObject& flight = GameObject::Create("Flight", &root.GetTransform());

@@ -4,12 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/log/LogCapture.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/CountStats.h"
 #include "game/core/MovementSystem.h"
+#include "game/specialization/AircraftController.h"
 #include "game/specialization/MagnetSpec.h"
 #include "game/specialization/MedicineSpec.h"
 #include "game/specialization/SpecWithStaticUnit.h"
@@ -403,6 +405,37 @@ TEST_F(BuildingKinds, OverlappingBattlesLeaveTheBuildingsAsTheyWereWhenTheLastEn
     EXPECT_EQ(barracks.UnitsISpawn().size(), 1u);
     Seconds(10.0f);
     EXPECT_EQ(barracks.UnitsISpawn().size(), 2u) << "one unit per respawn time, not two";
+}
+
+TEST_F(BuildingKinds, TheAircraftRestsThenFliesToAPointNearItsBuildingAndInAFightFacesTheEnemy) {
+    const Core::Raft& raft = LooseRaft("Rafts/Aircraft");
+    auto& aircraft = *raft.GetComponentInChildren<Spec::AircraftController>();
+    Engine::Transform& plane = *aircraft.Aircraft;
+    EXPECT_FLOAT_EQ(aircraft.time, 2.0f);
+    EXPECT_FLOAT_EQ(aircraft.Range, 3.0f);
+    EXPECT_FLOAT_EQ(aircraft.speed, 2.0f);
+
+    Seconds(1.9f);
+    EXPECT_FALSE(aircraft.run);
+    EXPECT_EQ(plane.LocalPosition(), Vector3(0.0f));
+    Seconds(0.2f);
+    ASSERT_TRUE(aircraft.run);
+    EXPECT_TRUE(aircraft.anim->GetBool("Run"));
+    const Vector3 target = aircraft.Target->LocalPosition();
+    EXPECT_LE(std::abs(target.x), 3.0f);
+    EXPECT_LE(std::abs(target.z), 3.0f);
+    EXPECT_EQ(target.y, 0.0f);
+
+    const float flight = SecondsUntil([&] { return !aircraft.run; }, 5.0f);
+    EXPECT_NEAR(flight, glm::length(target) / aircraft.speed, 0.1f);
+    EXPECT_EQ(plane.LocalPosition(), target);
+    EXPECT_FALSE(aircraft.anim->GetBool("Run"));
+
+    aircraft.SetFight(true);
+    aircraft.Enemy = plane.Position() + Vector3(0.0f, 0.0f, -10.0f);
+    Frames(1);
+    EXPECT_TRUE(aircraft.Bullets->ActiveSelf());
+    EXPECT_NEAR(plane.Forward().z, -1.0f, 1e-4f);
 }
 
 }  // namespace
