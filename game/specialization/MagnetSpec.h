@@ -38,9 +38,7 @@ public:
     // Shows the radius: a marker of radius 1 scaled to the radius, less half a unit, on creation.
     Engine::Transform* _radiusCircleSprite = nullptr;
 
-    float Radius() const { return _radius; }
     float DragSpeed() const { return _dragSpeed; }
-    const std::vector<Engine::Ref<Units::Unit>>& UnitsInZone() const { return _unitsInZone; }
 
     // Only the first connection until the next disconnect counts.
     void OnRaftConnect(Core::Raft& raft) override;

@@ -16,7 +16,6 @@ namespace Voral::TileSpecialization {
 UnitSpawnerSpec::UnitSpawnerSpec(Utility::Bag<std::string> unitsToSpawn, int maxUnitsCount, float respawnTime)
     : _unitsToSpawn(std::move(unitsToSpawn)),
       _maxUnitsCount(maxUnitsCount),
-      _respawnTime(respawnTime),
       _defaultMaxUnits(maxUnitsCount),
       _respawnWait{respawnTime} {
     _unitsISpawn.reserve(static_cast<std::size_t>(std::max(maxUnitsCount, 0)));

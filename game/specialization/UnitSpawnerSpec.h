@@ -32,8 +32,6 @@ public:
                              float respawnTime = kDefaultRespawnTime);
 
     int MaxUnitsCount() const { return _maxUnitsCount; }
-    float RespawnTime() const { return _respawnTime; }
-    const Utility::Bag<std::string>& UnitsToSpawn() const { return _unitsToSpawn; }
     const std::vector<Engine::Ref<Units::Unit>>& UnitsISpawn() const { return _unitsISpawn; }
 
     void OnRaftConnect(Core::Raft& raft) override;
@@ -59,8 +57,8 @@ private:
 
     Utility::Bag<std::string> _unitsToSpawn;
     int _maxUnitsCount;
-    float _respawnTime;
     int _defaultMaxUnits;
+    // The respawn time, as the wait it makes.
     Engine::WaitForSeconds _respawnWait;
     Units::UnitSystem* _unitSystem = nullptr;
     Core::IUpgradable* _shipUpgradable = nullptr;
