@@ -46,7 +46,7 @@ std::vector<std::string> Tiles() {
 // One frame holding one fixed step of a ship of 50 tiles with 20 buildings, turning in a circle,
 // among 200 swimmers out of its magnets' reach: the buildings' steps, searches and respawn checks
 // among the ship's own work and the physics.
-void Buildings_ShipStep(benchmark::State& state) {
+void Spec_FixedStep(benchmark::State& state) {
     Application app;
     CrewedShip::OpenSea();
     Engine::Random::InitState(5);
@@ -71,6 +71,6 @@ void Buildings_ShipStep(benchmark::State& state) {
     }
     AllocationCounter::Measure(state, "allocs_per_step", step);
 }
-BENCHMARK(Buildings_ShipStep)->Name("Buildings/ShipStep")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Spec_FixedStep)->Name("Spec/FixedStep")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

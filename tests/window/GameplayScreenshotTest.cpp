@@ -1,4 +1,5 @@
 // The game scene as the player first sees it, drawn offscreen and judged by regions and colours.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "content/balance/BuildingsData.h"
 #include "content/rafts/RaftTileDef.h"
 #include "content/scenes/SandboxDef.h"
 #include "engine/camera/Camera.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/balance/PPSave.h"
 #include "game/core/Raft.h"
 #include "game/core/Ship.h"
 #include "game/ui/InGameUI.h"
@@ -151,15 +154,16 @@ protected:
         }
         return pixels;
     }
-    // The tile's box from the water line to above its rails, grown by `grow` world units each way
-    // across the sea, as it shows on screen.
-    static Outline TileOutline(const Engine::Camera& camera, const Voral::Core::Raft& raft, float grow) {
-        constexpr float kAboveRails = 0.6f;
+    // The tile's box from the water line to `height` (just above its rails), grown by `grow` world
+    // units each way across the sea, as it shows on screen.
+    static constexpr float kAboveRails = 0.6f;
+    static Outline TileOutline(const Engine::Camera& camera, const Voral::Core::Raft& raft, float grow,
+                               float height = kAboveRails) {
         const float half = Tilefleet::Content::RaftTileDef::Authored().Size * 0.5f + grow;
         std::vector<Vector2> corners;
         for (float x : {-half, half}) {
             for (float z : {-half, half}) {
-                for (float y : {0.0f, kAboveRails}) {
+                for (float y : {0.0f, height}) {
                     const Vector3 at =
                         camera.WorldToScreenPoint(raft.GetTransform().TransformPoint({x, y, z}));
                     corners.emplace_back(at.x, at.y);
@@ -247,6 +251,87 @@ TEST_F(GameplayScreenshot, EachRailStandsOnItsOwnEdgeOfTheTileAlsoOnAShipThatHas
     const RailPixels grown = CountRails(Draw(), camera, ship);
     EXPECT_GT(grown.onDeck, alone.onDeck);
     EXPECT_EQ(grown.astray, 0);
+}
+
+// The part of a building raft that is the building itself: a child with its ship-coloured trim
+// beside it ("Tower" and "TowerTrim"), without the tile, its rails and what flies or reaches off it.
+std::vector<Engine::GameObject*> BuildingParts(const Voral::Core::Raft& raft) {
+    std::vector<Engine::GameObject*> parts;
+    const Engine::Transform& root = raft.GetTransform();
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        Engine::GameObject& child = root.GetChild(i).GetGameObject();
+        for (int j = 0; j < root.ChildCount(); ++j) {
+            if (root.GetChild(j).GetGameObject().Name() == child.Name() + "Trim") {
+                parts.push_back(&child);
+                parts.push_back(&root.GetChild(j).GetGameObject());
+            }
+        }
+    }
+    return parts;
+}
+
+TEST_F(GameplayScreenshot, TheUnlockedBuildingsArriveOnThePlayersShipEachShowingOnItsOwnTile) {
+    // Progress from an earlier run: every building of the unlock order is the player's.
+    auto& save = Voral::Balance::PPSave::Instance(
+        Tilefleet::Content::BuildingsData::Authored().Progression.UnlockOrder);
+    for (const auto& building : save.UnlockOrder()) {
+        save.UnlockBuilding(Voral::Balance::Personality::Player, building, false);
+    }
+    Engine::Random::InitState(1);
+    app.Scenes().SetBuildList({"Startup", "Gameplay"});
+    app.Scenes().LoadSceneNow(0);
+    app.RunFrames(5 * 60);
+    Engine::GameObject* root = Engine::GameObject::Find("Player");
+    ASSERT_NE(root, nullptr);
+    Voral::Core::Ship* ship = root->GetComponent<Voral::Core::Ship>();
+    const Engine::Camera* main = Engine::Camera::Main();
+    ASSERT_TRUE(ship != nullptr && main != nullptr);
+    const Voral::Core::Ship& player = *ship;
+    const Engine::Camera& camera = *main;
+    // Six buildings and a plain raft after every two, all bolted on.
+    ASSERT_EQ(player.Rafts.size(), 1u + 6u + 2u);
+    const Engine::Bitmap frame = Draw();
+
+    std::vector<std::string> seen;
+    for (const Engine::Ref<Voral::Core::Raft>& listed : player.Rafts) {
+        const Voral::Core::Raft& raft = *listed;
+        const std::vector<Engine::GameObject*> parts = BuildingParts(raft);
+        if (parts.empty()) {
+            continue;
+        }
+        seen.push_back(raft.GetGameObject().Name());
+        SCOPED_TRACE(raft.GetGameObject().Name());
+        // The same moment without the building: what changes is the building's own picture.
+        for (Engine::GameObject* part : parts) {
+            part->SetActive(false);
+        }
+        const Engine::Bitmap without = Draw();
+        for (Engine::GameObject* part : parts) {
+            part->SetActive(true);
+        }
+        // The deck, and the column over it up to the tallest building's top.
+        const Outline tile = TileOutline(camera, raft, 0.0f, 0.0f);
+        const Outline above = TileOutline(camera, raft, 0.2f, 2.6f);
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (Tests::Near(frame.At(x, y), without.At(x, y), 0.05f)) {
+                    continue;
+                }
+                const Vector2 point(static_cast<float>(x) + 0.5f, static_cast<float>(kHeight - y) - 0.5f);
+                ++(Depth(above, point) >= 0.0f ? inside : outside);
+            }
+        }
+        float area = 0.0f;
+        for (std::size_t i = 0; i < tile.size(); ++i) {
+            area += Cross(Vector2(0.0f), tile[i], tile[(i + 1) % tile.size()]) * 0.5f;
+        }
+        EXPECT_GT(inside, static_cast<int>(area * 0.15f)) << "the building hardly shows on its tile";
+        EXPECT_LT(outside, inside / 10) << "the building shows away from its tile";
+    }
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("VentRaft", "BarracksRaft", "MagnetRaft",
+                                                    "TurretBuildingRaft", "TowerRaft", "AircraftRaft"));
 }
 
 }  // namespace
