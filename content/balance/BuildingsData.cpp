@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "content/DataFile.h"
+#include "content/DataReport.h"
 #include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 
@@ -15,19 +16,15 @@ namespace {
 using Voral::Balance::Unlockables::UnlockableBuilding;
 using Voral::Balance::Unlockables::UpgradeTowerCard;
 
-void Complain(std::string_view file, const std::string& member, const std::string& problem,
-              const std::string& outcome) {
-    Engine::Log::Error(std::string(file) + ": " + member + " " + problem + "; " + outcome);
-}
-
 std::string Indexed(const char* list, std::size_t index) {
     return std::string(list) + "[" + std::to_string(index) + "]";
 }
 
 void AtLeast(std::string_view file, const std::string& member, int& value, int least, int fallback) {
     if (value < least) {
-        Complain(file, member, "is " + std::to_string(value) + ", below " + std::to_string(least),
-                 std::to_string(fallback) + " is used");
+        DataReport::BadMember(file, member,
+                              "is " + std::to_string(value) + ", below " + std::to_string(least),
+                              std::to_string(fallback) + " is used");
         value = fallback;
     }
 }
@@ -36,7 +33,7 @@ void AtLeast(std::string_view file, const std::string& member, int& value, int l
 const Engine::JsonValue* ListOf(const Engine::JsonValue& document, std::string_view file, const char* list) {
     const Engine::JsonValue* found = document.Find(list);
     if (found != nullptr && !found->IsArray()) {
-        Complain(file, list, "is " + found->Describe() + ", not a list", "none is used");
+        DataReport::BadMember(file, list, "is " + found->Describe() + ", not a list", "none is used");
         return nullptr;
     }
     return found;
@@ -49,8 +46,8 @@ void ForEachObject(const Engine::JsonValue& document, std::string_view file, con
     for (std::size_t i = 0; elements != nullptr && i < elements->Size(); ++i) {
         const Engine::JsonValue& element = (*elements)[i];
         if (!element.IsObject()) {
-            Complain(file, Indexed(list, i), "is " + element.Describe() + ", not an object",
-                     "it is left out");
+            DataReport::BadMember(file, Indexed(list, i), "is " + element.Describe() + ", not an object",
+                                  "it is left out");
             continue;
         }
         Engine::JsonReader reader(element, std::string(file) + "." + Indexed(list, i));
@@ -68,12 +65,14 @@ std::vector<UnlockableBuilding> ReadNames(const Engine::JsonValue& document, std
     for (std::size_t i = 0; names != nullptr && i < names->Size(); ++i) {
         std::string assetName;
         if (!(*names)[i].TryGet(assetName)) {
-            Complain(file, Indexed(list, i), "is " + (*names)[i].Describe() + ", not an asset name",
-                     "it is left out");
+            DataReport::BadMember(file, Indexed(list, i),
+                                  "is " + (*names)[i].Describe() + ", not an asset name", "it is left out");
         } else if (data.FindIn(assetName) == nullptr) {
-            Complain(file, Indexed(list, i), "names no building '" + assetName + "'", "it is left out");
+            DataReport::BadMember(file, Indexed(list, i), "names no building '" + assetName + "'",
+                                  "it is left out");
         } else if (std::ranges::find(listed, assetName) != listed.end()) {
-            Complain(file, Indexed(list, i), "'" + assetName + "' is listed already", "it is left out");
+            DataReport::BadMember(file, Indexed(list, i), "'" + assetName + "' is listed already",
+                                  "it is left out");
         } else {
             listed.push_back(assetName);
             named.push_back(*data.FindIn(assetName));
@@ -90,8 +89,8 @@ std::vector<UpgradeTowerCard> ReadCards(const Engine::JsonValue& document, std::
         reader.Read("building", assetName);
         const UnlockableBuilding* building = data.FindIn(assetName);
         if (building == nullptr) {
-            Complain(file, member + ".building", "names no building '" + assetName + "'",
-                     "the card is left out");
+            DataReport::BadMember(file, member + ".building", "names no building '" + assetName + "'",
+                                  "the card is left out");
             return;
         }
         UpgradeTowerCard card(*building);
@@ -136,20 +135,21 @@ void BuildingsData::Read(const Engine::JsonValue& document, std::string_view nam
         std::string assetName;
         reader.Read("assetName", assetName);
         if (assetName.empty()) {
-            Complain(name, member + ".assetName", "is missing", "the building is left out");
+            DataReport::BadMember(name, member + ".assetName", "is missing", "the building is left out");
             return;
         }
         const int id = UnlockableBuilding::IdentificatorOf(assetName);
         if (const auto [taken, added] = identifiers.emplace(id, assetName); !added) {
-            Complain(name, member + ".assetName",
-                     "'" + assetName + "' has the identifier of '" + taken->second + "'",
-                     "the building is left out");
+            DataReport::BadMember(name, member + ".assetName",
+                                  "'" + assetName + "' has the identifier of '" + taken->second + "'",
+                                  "the building is left out");
             return;
         }
         UnlockableBuilding building = ReadBuilding(reader, assetName);
         AtLeast(name, member + ".stagesToUnlock", building.stagesToUnlock, 1, 1);
         if (building.RaftTemplate.empty()) {
-            Complain(name, member + ".raftTemplate", "is missing", "the building brings no raft");
+            DataReport::BadMember(name, member + ".raftTemplate", "is missing",
+                                  "the building brings no raft");
         }
         Buildings.push_back(std::move(building));
     });

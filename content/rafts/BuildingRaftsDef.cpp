@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/DataFile.h"
+#include "content/DataReport.h"
 #include "content/balance/BuildingsData.h"
 #include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
@@ -14,19 +15,9 @@ namespace Tilefleet::Content {
 namespace {
 using UnitBag = Voral::Utility::Bag<std::string>;
 
-std::string Number(float value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
-}
-
 void Complain(std::string_view file, const std::string& member, const std::string& problem,
               const std::string& used) {
-    Engine::Log::Error(std::string(file) + ": buildings." + member + " " + problem + "; " + used +
-                       " is used");
+    DataReport::BadMember(file, "buildings." + member, problem, used + " is used");
 }
 
 // `value` at least `least` (or above it, when `strictly`), else its default after a complaint.
@@ -36,9 +27,10 @@ void Bounded(std::string_view file, const std::string& member, T& value, T least
     if (value > least || (!strictly && value == least)) {
         return;
     }
-    const std::string bound = (strictly ? "not above " : "below ") + Number(static_cast<float>(least));
-    Complain(file, member, "is " + Number(static_cast<float>(value)) + ", " + bound,
-             Number(static_cast<float>(fallback)));
+    const std::string bound =
+        (strictly ? "not above " : "below ") + DataReport::Number(static_cast<float>(least));
+    Complain(file, member, "is " + DataReport::Number(static_cast<float>(value)) + ", " + bound,
+             DataReport::Number(static_cast<float>(fallback)));
     value = fallback;
 }
 
@@ -178,7 +170,8 @@ void BuildingRaftsDef::CheckBarracks(std::string_view name) {
         if (!Engine::TemplateLibrary::Has(entry.Item)) {
             Complain(name, member + ".item", "names no template '" + entry.Item + "'", "nothing");
         } else if (!(entry.Weight > 0.0f)) {
-            Complain(name, member + ".weight", "is " + Number(entry.Weight) + ", not above 0", "nothing");
+            Complain(name, member + ".weight", "is " + DataReport::Number(entry.Weight) + ", not above 0",
+                     "nothing");
         } else {
             usable.push_back(entry);
         }

@@ -5,24 +5,16 @@
 #include <vector>
 
 #include "content/DataFile.h"
+#include "content/DataReport.h"
 #include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 
 namespace Tilefleet::Content {
 
 namespace {
-std::string Number(float value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
-}
-
 void Complain(std::string_view file, const std::string& member, const std::string& problem,
               const std::string& used) {
-    Engine::Log::Error(std::string(file) + ": " + member + " " + problem + "; " + used + " is used");
+    DataReport::BadMember(file, member, problem, used + " is used");
 }
 
 void ReadVector(Engine::JsonReader& reader, std::string_view file, const char* member, Engine::Vector3& out) {
@@ -53,8 +45,9 @@ template <class T>
 void AtLeast(std::string_view file, const std::string& member, T& value, T least, T fallback) {
     if (value < least) {
         Complain(file, member,
-                 "is " + Number(static_cast<float>(value)) + ", below " + Number(static_cast<float>(least)),
-                 Number(static_cast<float>(fallback)));
+                 "is " + DataReport::Number(static_cast<float>(value)) + ", below " +
+                     DataReport::Number(static_cast<float>(least)),
+                 DataReport::Number(static_cast<float>(fallback)));
         value = fallback;
     }
 }
@@ -65,13 +58,14 @@ void CheckRing(std::string_view file, const char* name, SandboxRing& ring, float
     AtLeast(file, prefix + "minRadius", ring.MinRadius, SandboxDef::kPlayerClearance,
             SandboxDef::kPlayerClearance);
     if (ring.MaxRadius > areaSize) {
-        Complain(file, prefix + "maxRadius", "is " + Number(ring.MaxRadius) + ", beyond the play area",
-                 Number(areaSize));
+        Complain(file, prefix + "maxRadius",
+                 "is " + DataReport::Number(ring.MaxRadius) + ", beyond the play area",
+                 DataReport::Number(areaSize));
         ring.MaxRadius = areaSize;
     }
     if (ring.MaxRadius < ring.MinRadius) {
-        Complain(file, prefix + "maxRadius", "is " + Number(ring.MaxRadius) + ", below minRadius",
-                 Number(ring.MinRadius));
+        Complain(file, prefix + "maxRadius", "is " + DataReport::Number(ring.MaxRadius) + ", below minRadius",
+                 DataReport::Number(ring.MinRadius));
         ring.MaxRadius = ring.MinRadius;
     }
 }
@@ -119,8 +113,8 @@ void SandboxDef::Check(std::string_view name) {
     AtLeast(name, "areaSize", AreaSize, kPlayerClearance * 2.0f, defaults.AreaSize);
     AtLeast(name, "restartSeconds", RestartSeconds, 0.0f, defaults.RestartSeconds);
     if (!(FieldOfView > 1.0f && FieldOfView < 179.0f)) {
-        Complain(name, "fieldOfView", "is " + Number(FieldOfView) + ", outside 1 to 179 degrees",
-                 Number(defaults.FieldOfView));
+        Complain(name, "fieldOfView", "is " + DataReport::Number(FieldOfView) + ", outside 1 to 179 degrees",
+                 DataReport::Number(defaults.FieldOfView));
         FieldOfView = defaults.FieldOfView;
     }
     CheckRing(name, "looseRafts", LooseRafts, AreaSize);

@@ -1,0 +1,21 @@
+#include "content/DataReport.h"
+
+#include "engine/log/Log.h"
+
+namespace Tilefleet::Content {
+
+void DataReport::BadMember(std::string_view file, const std::string& member, const std::string& problem,
+                           const std::string& outcome) {
+    Engine::Log::Error(std::string(file) + ": " + member + " " + problem + "; " + outcome);
+}
+
+std::string DataReport::Number(float value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace Tilefleet::Content
