@@ -409,7 +409,9 @@ TEST_F(BuildingKinds, OverlappingBattlesLeaveTheBuildingsAsTheyWereWhenTheLastEn
 
 TEST_F(BuildingKinds, TheAircraftRestsThenFliesToAPointNearItsBuildingAndInAFightFacesTheEnemy) {
     const Core::Raft& raft = LooseRaft("Rafts/Aircraft");
-    auto& aircraft = *raft.GetComponentInChildren<Spec::AircraftController>();
+    auto* controller = raft.GetComponentInChildren<Spec::AircraftController>();
+    ASSERT_TRUE(controller != nullptr && controller->Aircraft);
+    auto& aircraft = *controller;
     Engine::Transform& plane = *aircraft.Aircraft;
     EXPECT_FLOAT_EQ(aircraft.time, 2.0f);
     EXPECT_FLOAT_EQ(aircraft.Range, 3.0f);
