@@ -16,6 +16,8 @@
 #include "game/core/Raft.h"
 #include "game/core/Ship.h"
 #include "game/units/Unit.h"
+#include "game/world/Deactivator.h"
+#include "game/world/Explosive.h"
 
 namespace Tilefleet {
 
@@ -116,6 +118,7 @@ void Autopilot::TakeHelm(Ship& ship) {
 void Autopilot::Scan() {
     _rafts.clear();
     _swimmers.clear();
+    _chests.clear();
     _ships.clear();
     _threats.clear();
     Engine::SceneManager& scenes = Engine::SceneManager::Current();
@@ -140,6 +143,10 @@ void Autopilot::Visit(Engine::GameObject& object) {
             _ships.push_back(ship);
             return;
         }
+        if (auto* pickup = dynamic_cast<Voral::World::Deactivator*>(&component)) {
+            VisitPickup(*pickup);
+            return;
+        }
         if (auto* raft = dynamic_cast<Voral::Core::Raft*>(&component)) {
             if (!raft->IsInit()) {
                 _rafts.push_back(raft);
@@ -161,6 +168,18 @@ void Autopilot::Visit(Engine::GameObject& object) {
     }
 }
 
+// A chest is a target, a barrel a threat; either is a leaf of the walk.
+void Autopilot::VisitPickup(Voral::World::Deactivator& pickup) {
+    if (pickup.IsUsed()) {
+        return;
+    }
+    if (dynamic_cast<Voral::World::Explosive*>(&pickup) != nullptr) {
+        _threats.push_back({Flat(pickup.GetTransform().Position()), kBarrelClearance + HalfWidth(*_helm)});
+        return;
+    }
+    _chests.push_back(&pickup);
+}
+
 void Autopilot::Choose() {
     const Ship& ship = *_helm;
     const Engine::Vector3 from = Flat(ship.WorldPosition());
@@ -178,12 +197,16 @@ void Autopilot::Choose() {
     for (Voral::Core::Raft* raft : _rafts) {
         Consider(*raft, Goal::Raft, glm::length(Flat(raft->WorldPosition()) - from));
     }
+    for (Voral::World::Deactivator* chest : _chests) {
+        Consider(*chest, Goal::Chest, glm::length(Flat(chest->GetTransform().Position()) - from));
+    }
     Voral::Core::Raft* room = nullptr;
     if (ship.HasPlace(1, room)) {
         for (Voral::Units::Unit* swimmer : _swimmers) {
             Consider(*swimmer, Goal::Swimmer, glm::length(Flat(swimmer->WorldPosition()) - from));
         }
     }
+    ConsiderLastResort();
 
     if (_target && _target.Id() != _loyalTo) {
         _closest = _bestCost / (_goal == Goal::Enemy ? kRamPreference : 1.0f);
@@ -203,10 +226,48 @@ void Autopilot::ConsiderEnemy(Ship& enemy) {
         _threats.push_back({at, kClearance + HalfWidth(*_helm) + HalfWidth(enemy)});
         return;
     }
-    const Voral::Battle::BattleSystem* battle = SystemOf<Voral::Battle::BattleSystem>(enemy);
-    if (_canRam && battle != nullptr && battle->Enable() && battle->IsAlive()) {
+    if (Engageable(enemy)) {
         Consider(enemy, Goal::Enemy, kRamPreference * glm::length(at - Flat(_helm->WorldPosition())));
     }
+}
+
+bool Autopilot::Engageable(const Ship& enemy) const {
+    const Voral::Battle::BattleSystem* battle = SystemOf<Voral::Battle::BattleSystem>(enemy);
+    return _canRam && enemy.isEnable && battle != nullptr && battle->Enable() && battle->IsAlive();
+}
+
+// Nothing to gather and no enemy it would beat: after a while it takes on the weakest enemy it can
+// engage, whatever the odds, rather than sail in circles for ever.
+void Autopilot::ConsiderLastResort() {
+    const double now = Engine::Time::Elapsed();
+    if (_target) {
+        _idleSince = -1.0;
+        return;
+    }
+    if (_idleSince < 0.0) {
+        _idleSince = now;
+    }
+    if (now - _idleSince < kLastResortSeconds) {
+        return;
+    }
+    float weakest = std::numeric_limits<float>::infinity();
+    Ship* chosen = nullptr;
+    for (Ship* other : _ships) {
+        const Voral::Core::IBattleStats* stats = SystemOf<Voral::Core::IBattleStats>(*other);
+        if (other == _helm.Get() || stats == nullptr || !Engageable(*other) || stats->Healty() >= weakest) {
+            continue;
+        }
+        weakest = stats->Healty();
+        chosen = other;
+    }
+    if (chosen == nullptr) {
+        return;
+    }
+    _goal = Goal::Enemy;
+    _target = chosen;
+    // The chosen enemy no longer pushes the ship away.
+    const Engine::Vector3 at = Flat(chosen->WorldPosition());
+    std::erase_if(_threats, [&](const Threat& threat) { return threat.position == at; });
 }
 
 void Autopilot::Consider(Engine::Component& candidate, Goal goal, float cost) {
@@ -234,6 +295,8 @@ bool Autopilot::TargetStillWanted() const {
             return !static_cast<Voral::Core::Raft*>(target)->IsInit();
         case Goal::Swimmer:
             return !static_cast<Voral::Units::Unit*>(target)->IsInit();
+        case Goal::Chest:
+            return !static_cast<Voral::World::Deactivator*>(target)->IsUsed();
         case Goal::Enemy:
             return static_cast<Ship*>(target)->isEnable;
         case Goal::None:

@@ -21,19 +21,24 @@ class BattleSystem;
 namespace Voral::Units {
 class Unit;
 }
+namespace Voral::World {
+class Deactivator;
+}
 
 namespace Tilefleet {
 
 // Sails the player's ship without a hand on the stick. It heads for the nearest loose raft (one
-// under no ship) or swimmer (a unit on no ship, when the deck has room), rams enemy ships it
-// would beat in a battle when its ship can start one, and keeps clear of the enemies it would not
-// beat. A target it makes no headway towards for a few seconds is left alone for a while. Call
+// under no ship), swimmer (a unit on no ship, when the deck has room) or chest, rams enemy ships it
+// would beat in a battle when its ship can start one, and keeps clear of explosive barrels and of
+// the enemies it would not beat. When nothing else is left for kLastResortSeconds it rams the
+// weakest enemy it can engage all the same: a stage only ends with a battle. A target it makes no
+// headway towards for a few seconds is left alone for a while. Call
 // Steer() once a frame before the fixed steps (the application's input poll): it writes the
 // ship's MovementSystem direction, as the joystick does, and looks the scene over every few
 // frames into buffers it keeps, so a steady frame does not allocate.
 class Autopilot {
 public:
-    enum class Goal { None, Raft, Swimmer, Enemy };
+    enum class Goal { None, Raft, Swimmer, Chest, Enemy };
 
     static constexpr int kFramesBetweenScans = 6;
     // A target closer by less than this in kPatienceSeconds counts as no headway.
@@ -44,6 +49,9 @@ public:
     static constexpr float kRamPreference = 0.5f;
     // Stronger enemies are kept at this distance plus both ships' half widths.
     static constexpr float kClearance = 8.0f;
+    // Explosive barrels are kept at this distance plus the ship's half width.
+    static constexpr float kBarrelClearance = 3.5f;
+    static constexpr double kLastResortSeconds = 8.0;
 
     Autopilot();
 
@@ -72,7 +80,10 @@ private:
     void Scan();
     void Visit(Engine::GameObject& object);
     void Choose();
+    void VisitPickup(Voral::World::Deactivator& pickup);
     void ConsiderEnemy(Voral::Core::Ship& enemy);
+    void ConsiderLastResort();
+    bool Engageable(const Voral::Core::Ship& enemy) const;
     void Consider(Engine::Component& candidate, Goal goal, float cost);
     bool TargetStillWanted() const;
     bool IsIgnored(Engine::ObjectId id) const;
@@ -90,6 +101,7 @@ private:
 
     std::vector<Voral::Core::Raft*> _rafts;
     std::vector<Voral::Units::Unit*> _swimmers;
+    std::vector<Voral::World::Deactivator*> _chests;
     std::vector<Voral::Core::Ship*> _ships;
     std::vector<Threat> _threats;
     std::vector<Ignored> _ignored;
@@ -101,6 +113,8 @@ private:
     float _bestCost = 0.0f;
     float _closest = 0.0f;
     double _headwayDeadline = 0.0;
+    // Since when no target has been found, or negative while there is one.
+    double _idleSince = -1.0;
     int _framesUntilScan = 0;
     Engine::Vector3 _direction{0.0f};
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/MovementSystem.h"
 #include "game/core/Raft.h"
+#include "game/world/Deactivator.h"
 #include "tests/app/FleetKit.h"
 
 namespace Core = Voral::Core;
@@ -89,6 +90,38 @@ TEST_F(AutopilotAtSea, KeepsClearOfAStrongerEnemyAndOfTheRaftsBesideIt) {
     EXPECT_GT(Distance(player, strong), 8.0f);
     EXPECT_TRUE(Side(player).BattleList.empty());
     EXPECT_EQ(player.Rafts.size(), 1u);
+}
+
+TEST_F(AutopilotAtSea, PicksUpAChestAndSailsRoundABarrelOnTheWay) {
+    Core::Ship& player = PlayerVessel();
+    auto* barrel = GameObject::Instantiate("World/ExplosiveBarrel", Vector3(5.0f, 0.0f, 0.0f))
+                       .GetComponent<Voral::World::Deactivator>();
+    auto* chest = GameObject::Instantiate("World/Chest", Vector3(11.0f, 0.0f, 0.0f))
+                      .GetComponent<Voral::World::Deactivator>();
+    ASSERT_TRUE(barrel != nullptr && chest != nullptr);
+    Frames(Autopilot::kFramesBetweenScans);
+    EXPECT_EQ(pilot.CurrentGoal(), Goal::Chest);
+
+    Frames(8 * 60);
+
+    EXPECT_TRUE(chest->IsUsed());
+    EXPECT_FALSE(barrel->IsUsed());
+    EXPECT_GT(player.WorldPosition().x, 7.0f);
+}
+
+TEST_F(AutopilotAtSea, WithNothingLeftToGatherItTakesOnTheWeakestEnemyWhateverTheOdds) {
+    Core::Ship& player = Fighter("Player", Vector3(0.0f), true, 40.0f, 7.0f);
+    Core::Ship& strong = Fighter("Strong", Vector3(12.0f, 0.0f, 0.0f), false, 200.0f, 50.0f);
+    Core::Ship& stronger = Fighter("Stronger", Vector3(-12.0f, 0.0f, 0.0f), false, 300.0f, 50.0f);
+    Frames(static_cast<int>((Autopilot::kLastResortSeconds - 1.0) * 60));
+    EXPECT_EQ(pilot.CurrentGoal(), Goal::None);
+
+    Frames(2 * 60);
+    EXPECT_EQ(pilot.Target(), &strong);
+    Frames(5 * 60);
+
+    EXPECT_EQ(Side(player).BattleList, Voral::Battle::BattleRefs{&Side(strong)});
+    EXPECT_TRUE(Side(stronger).BattleList.empty());
 }
 
 TEST_F(AutopilotAtSea, AShipThatCannotStartBattlesLeavesEvenAWeakEnemyAloneForTheRafts) {
