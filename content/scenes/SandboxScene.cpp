@@ -8,8 +8,8 @@
 
 #include "content/balance/BuildingsData.h"
 #include "content/scenes/SandboxDef.h"
+#include "content/ui/GameHud.h"
 #include "engine/camera/Camera.h"
-#include "engine/input/Joystick.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/math/RandomGenerator.h"
@@ -17,11 +17,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLibrary.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/balance/GenericAI.h"
 #include "game/balance/UnlockableEntities.h"
 #include "game/balance/UnlockedBuildingsAdder.h"
@@ -30,7 +25,6 @@
 #include "game/core/Ship.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/JoystickArea.h"
-#include "game/ui/MoneyCounter.h"
 #include "game/units/StartUnitsToShip.h"
 #include "game/units/Unit.h"
 #include "game/world/CameraLook.h"
@@ -44,7 +38,6 @@ namespace Tilefleet::Content {
 namespace {
 using Engine::Color;
 using Engine::GameObject;
-using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr int kPlacementAttempts = 40;
@@ -54,11 +47,6 @@ constexpr float kSmallSpacing = 2.5f;
 constexpr float kShipSpacing = 6.0f;
 constexpr Color kChestColor{0.93f, 0.7f, 0.18f, 1.0f};
 constexpr Color kBarrelColor{0.75f, 0.14f, 0.1f, 1.0f};
-constexpr Color kMoneyColor{1.0f, 0.86f, 0.2f, 1.0f};
-// The HUD, in the 1080 x 1920 reference canvas's units.
-constexpr float kJoystickAreaShare = 0.45f;
-constexpr float kStickSize = 320.0f;
-constexpr float kHandleSize = 140.0f;
 
 // Draws placement numbers from the data's own seed, or from the engine's generator.
 class Draws {
@@ -200,69 +188,6 @@ Engine::Camera& MakeCamera(const SandboxDef& def, GameObject& target) {
     return camera;
 }
 
-Engine::RectTransform& Widget(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                              Vector2 size, Vector2 position) {
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-Engine::Text& MakeMoneyText(GameObject& canvas) {
-    GameObject& panel = GameObject::Create("MoneyPanel", &canvas.GetTransform());
-    Widget(panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {560.0f, 150.0f}, {0.0f, -70.0f});
-    auto& backdrop = panel.AddComponent<Engine::Image>();
-    backdrop.SetColor({0.0f, 0.0f, 0.0f, 0.35f});
-    backdrop.SetRaycastTarget(false);
-    GameObject& label = GameObject::Create("MoneyText", &panel.GetTransform());
-    Widget(label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    auto& text = label.AddComponent<Engine::Text>();
-    text.SetFontSize(96);
-    text.SetColor(kMoneyColor);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    text.SetText("0");
-    return text;
-}
-
-Voral::UI::JoystickArea& MakeJoystick(GameObject& canvas) {
-    GameObject& area = GameObject::Create("JoystickArea", &canvas.GetTransform());
-    Widget(area, {0.0f, 0.0f}, {1.0f, kJoystickAreaShare}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    // Invisible, but presses still land on it.
-    area.AddComponent<Engine::Image>().SetColor(Color::Clear());
-    auto& zone = area.AddComponent<Voral::UI::JoystickArea>();
-
-    GameObject& stickObject = GameObject::Create("Joystick", &area.GetTransform());
-    Widget(stickObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kStickSize, kStickSize}, {0.0f, -60.0f});
-    auto& ring = stickObject.AddComponent<Engine::Image>();
-    ring.SetSprite("circle");
-    ring.SetColor({1.0f, 1.0f, 1.0f, 0.22f});
-    ring.SetRaycastTarget(false);
-    auto& stick = stickObject.AddComponent<Engine::Joystick>();
-
-    GameObject& handle = GameObject::Create("Handle", &stickObject.GetTransform());
-    Widget(handle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kHandleSize, kHandleSize}, {0.0f, 0.0f});
-    auto& knob = handle.AddComponent<Engine::Image>();
-    knob.SetSprite("circle");
-    knob.SetColor({1.0f, 1.0f, 1.0f, 0.55f});
-    knob.SetRaycastTarget(false);
-    zone.SetStick(stick, &handle);
-    return zone;
-}
-
-Voral::UI::InGameUI& MakeHud(Voral::UI::JoystickArea*& joystick) {
-    GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
-    GameObject& canvas = GameObject::Create("Canvas");
-    canvas.AddComponent<Engine::Canvas>();
-    joystick = &MakeJoystick(canvas);
-    Engine::Text& money = MakeMoneyText(canvas);
-    auto& hud = canvas.AddComponent<Voral::UI::InGameUI>();
-    hud.MoneyText = &money;
-    canvas.AddComponent<Voral::UI::MoneyCounter>();
-    return hud;
-}
 }  // namespace
 
 SandboxScene::Layout SandboxScene::Build(const SandboxDef& def) {
@@ -311,9 +236,9 @@ SandboxScene::Layout SandboxScene::Build(const SandboxDef& def) {
 
     GameObject::Create("ExplosivePool").AddComponent<Voral::World::ExplosivePool>();
     layout.camera = &MakeCamera(def, player.GetGameObject());
-    Voral::UI::JoystickArea* joystick = nullptr;
-    layout.hud = &MakeHud(joystick);
-    layout.joystick = joystick;
+    const GameHud::Layout hud = GameHud::Build();
+    layout.hud = hud.hud;
+    layout.joystick = hud.joystick;
     return layout;
 }
 
