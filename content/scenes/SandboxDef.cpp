@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/DataFields.h"
 #include "content/DataFile.h"
 #include "content/DataReport.h"
 #include "engine/json/JsonReader.h"
@@ -17,46 +18,11 @@ void Complain(std::string_view file, const std::string& member, const std::strin
     DataReport::BadMember(file, member, problem, used + " is used");
 }
 
-void ReadVector(Engine::JsonReader& reader, std::string_view file, const char* member, Engine::Vector3& out) {
-    std::vector<float> numbers;
-    if (!reader.Read(member, numbers)) {
-        return;
-    }
-    if (numbers.size() != 3) {
-        Complain(file, member, "needs three numbers [x, y, z]", "the default");
-        return;
-    }
-    out = Engine::Vector3(numbers[0], numbers[1], numbers[2]);
-}
-
-void ReadColor(Engine::JsonReader& reader, std::string_view file, const char* member, Engine::Color& out) {
-    std::string text;
-    if (!reader.Read(member, text)) {
-        return;
-    }
-    if (const std::optional<Engine::Color> color = Engine::Color::ParseHtml(text)) {
-        out = *color;
-        return;
-    }
-    Complain(file, member, "'" + text + "' is no colour (#RRGGBB)", "the default");
-}
-
-template <class T>
-void AtLeast(std::string_view file, const std::string& member, T& value, T least, T fallback) {
-    if (value < least) {
-        Complain(file, member,
-                 "is " + DataReport::Number(static_cast<float>(value)) + ", below " +
-                     DataReport::Number(static_cast<float>(least)),
-                 DataReport::Number(static_cast<float>(fallback)));
-        value = fallback;
-    }
-}
-
 void CheckRing(std::string_view file, const char* name, SandboxRing& ring, float areaSize) {
     const std::string prefix = std::string(name) + ".";
-    AtLeast(file, prefix + "count", ring.Count, 0, 0);
-    AtLeast(file, prefix + "minRadius", ring.MinRadius, SandboxDef::kPlayerClearance,
-            SandboxDef::kPlayerClearance);
+    DataFields::AtLeast(file, prefix + "count", ring.Count, 0, 0);
+    DataFields::AtLeast(file, prefix + "minRadius", ring.MinRadius, SandboxDef::kPlayerClearance,
+                        SandboxDef::kPlayerClearance);
     if (ring.MaxRadius > areaSize) {
         Complain(file, prefix + "maxRadius",
                  "is " + DataReport::Number(ring.MaxRadius) + ", beyond the play area",
@@ -87,11 +53,11 @@ void SandboxDef::Read(const Engine::JsonValue& document, std::string_view name) 
     reader.Read("areaSize", AreaSize);
     reader.Read("restartSeconds", RestartSeconds);
     reader.Read("fieldOfView", FieldOfView);
-    ReadVector(reader, name, "lookOffset", LookOffset);
-    ReadVector(reader, name, "lookAngle", LookAngle);
-    ReadColor(reader, name, "playerRails", PlayerRails);
-    ReadColor(reader, name, "enemyRails", EnemyRails);
-    ReadColor(reader, name, "looseRails", LooseRails);
+    DataFields::ReadVector(reader, name, "lookOffset", LookOffset);
+    DataFields::ReadVector(reader, name, "lookAngle", LookAngle);
+    DataFields::ReadColor(reader, name, "playerRails", PlayerRails);
+    DataFields::ReadColor(reader, name, "enemyRails", EnemyRails);
+    DataFields::ReadColor(reader, name, "looseRails", LooseRails);
     reader.Read("looseRafts", LooseRafts);
     reader.Read("swimmers", Swimmers);
     reader.Read("chests", Chests);
@@ -110,8 +76,8 @@ void SandboxDef::Read(const Engine::JsonValue& document, std::string_view name) 
 
 void SandboxDef::Check(std::string_view name) {
     const SandboxDef defaults;
-    AtLeast(name, "areaSize", AreaSize, kPlayerClearance * 2.0f, defaults.AreaSize);
-    AtLeast(name, "restartSeconds", RestartSeconds, 0.0f, defaults.RestartSeconds);
+    DataFields::AtLeast(name, "areaSize", AreaSize, kPlayerClearance * 2.0f, defaults.AreaSize);
+    DataFields::AtLeast(name, "restartSeconds", RestartSeconds, 0.0f, defaults.RestartSeconds);
     if (!(FieldOfView > 1.0f && FieldOfView < 179.0f)) {
         Complain(name, "fieldOfView", "is " + DataReport::Number(FieldOfView) + ", outside 1 to 179 degrees",
                  DataReport::Number(defaults.FieldOfView));
@@ -122,8 +88,8 @@ void SandboxDef::Check(std::string_view name) {
     CheckRing(name, "chests", Chests, AreaSize);
     CheckRing(name, "barrels", Barrels, AreaSize);
     CheckRing(name, "enemies", Enemies, AreaSize);
-    AtLeast(name, "chestMoney", ChestMoney, 0, defaults.ChestMoney);
-    AtLeast(name, "enemyCrew", EnemyCrew, 0, defaults.EnemyCrew);
+    DataFields::AtLeast(name, "chestMoney", ChestMoney, 0, defaults.ChestMoney);
+    DataFields::AtLeast(name, "enemyCrew", EnemyCrew, 0, defaults.EnemyCrew);
 }
 
 SandboxDef SandboxDef::Authored() {
