@@ -26,6 +26,12 @@ using Tests::Share;
 
 namespace {
 
+// The caption of a button the builders made.
+std::string CaptionOf(const Engine::Ref<Engine::Button>& button) {
+    const Engine::Text* caption = button->GetGameObject().GetComponentInChildren<Engine::Text>();
+    return caption != nullptr ? caption->GetText() : "no caption";
+}
+
 bool IsWhite(Color c) {
     return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
 }
@@ -80,7 +86,7 @@ TEST_F(MenuScreenshot, TheStartScreenShowsTheLevelInChineseAndABigGreenStartButt
     BuildMenus();
     app.RunFrames(2);
     const Engine::Bitmap frame = Frame("start");
-    EXPECT_EQ(start.start->GetGameObject().GetComponentInChildren<Engine::Text>()->GetText(), "开始游戏");
+    EXPECT_EQ(CaptionOf(start.start), "开始游戏");
     auto green = [](Color c) { return c.g > 0.55f && c.r < 0.3f && c.b < 0.4f; };
     EXPECT_GT(Share(frame, OnCanvas(240.0f, 620.0f, 600.0f, 200.0f), green), 0.5);
     // The caption "开始游戏" in white over the button, and "关卡1" at the top.
@@ -113,7 +119,7 @@ TEST_F(MenuScreenshot, TheLossMenuShowsTheDefeatAndTheReviveButton) {
     ShowResult(false, 1);
     const Engine::Bitmap frame = Frame("lose");
     EXPECT_EQ(result.title->GetText(), "失败");
-    EXPECT_EQ(result.revive->GetGameObject().GetComponentInChildren<Engine::Text>()->GetText(), "复活");
+    EXPECT_EQ(CaptionOf(result.revive), "复活");
     auto red = [](Color c) { return c.r > 0.7f && c.g < 0.25f && c.b < 0.25f; };
     EXPECT_GT(Share(frame, OnCanvas(80.0f, 1500.0f, 920.0f, 160.0f), red), 0.5);
     auto videoBlue = [](Color c) { return Tests::Near(c, {0.2f, 0.55f, 0.95f}, 0.08f); };
