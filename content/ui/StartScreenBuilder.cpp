@@ -1,0 +1,150 @@
+#include "content/ui/StartScreenBuilder.h"
+
+#include <string>
+
+#include "content/ui/UiBuild.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "game/ui/LevelDisplayer.h"
+#include "game/ui/LoopObj.h"
+#include "game/ui/ScoreMenu.h"
+#include "game/ui/StartScreen.h"
+
+namespace Tilefleet::Content {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+constexpr int kSkinCount = 4;
+const Color kGold(1.0f, 0.78f, 0.19f);
+const Color kStart(0.16f, 0.68f, 0.3f);
+const Color kPlate(0.12f, 0.2f, 0.36f, 0.9f);
+const Color kPlaceholder(0.2f, 0.3f, 0.5f, 0.9f);
+// Until the skins come, every colour button wears the one raft colour.
+const Color kSkin(0.85f, 0.3f, 0.25f);
+
+GameObject& Placeholder(const char* name, GameObject& parent, Vector2 corner, Vector2 size,
+                        const char* caption) {
+    Engine::Image& panel = UiBuild::Panel(name, parent, corner, size, kPlaceholder);
+    UiBuild::Label("Label", panel.GetGameObject(), {0.0f, 0.0f}, size, caption, 52);
+    return panel.GetGameObject();
+}
+
+Engine::InputField& NameField(GameObject& root, Voral::UI::StartScreen& screen) {
+    Engine::Image& plate = UiBuild::Panel("NameField", root, {240.0f, 1560.0f}, {600.0f, 110.0f}, kPlate);
+    Engine::Text& text =
+        UiBuild::Label("Text", plate.GetGameObject(), {0.0f, 0.0f}, {600.0f, 110.0f}, "", 60);
+    auto& field = plate.GetGameObject().AddComponent<Engine::InputField>();
+    field.SetTextComponent(&text);
+    field.SetCharacterLimit(16);
+    field.OnEndEdit.Add(&screen, &Voral::UI::StartScreen::NameEdit);
+    screen.NameInput = &field;
+    screen.Name = &text;
+    return field;
+}
+
+void LevelRow(GameObject& root, Voral::UI::StartScreen& screen) {
+    screen.Clevel = &UiBuild::Label("Clevel", root, {80.0f, 1400.0f}, {140.0f, 110.0f}, "0", 72, kGold);
+    screen.Nlevel = &UiBuild::Label("Nlevel", root, {860.0f, 1400.0f}, {140.0f, 110.0f}, "1", 72, kGold);
+    auto& progress =
+        UiBuild::Box("Progress", root, {240.0f, 1435.0f}, {600.0f, 40.0f}).AddComponent<Engine::Slider>();
+    progress.SetInteractable(false);
+    screen.Progress = &progress;
+    for (int i = 0; i < Voral::UI::StartScreen::kStageCount; ++i) {
+        screen.Stages[i] =
+            &UiBuild::Panel("Stage" + std::to_string(i + 1), root,
+                            {260.0f + static_cast<float>(i) * 120.0f, 1420.0f}, {70.0f, 70.0f}, kGold)
+                 .GetGameObject();
+    }
+}
+
+}  // namespace
+
+StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::ScoreMenu* scoreMenu,
+                                            GameObject* joystick, Engine::Text* namePlate) {
+    StartScreenLayout layout;
+    // The widgets the start shows: hidden until then.
+    GameObject& inGame = UiBuild::Fill("OnlyInGameUI", canvas);
+    inGame.SetActive(false);
+    GameObject& fight = Placeholder("FightButton", inGame, {780.0f, 860.0f}, {260.0f, 150.0f}, "FIGHT");
+    fight.AddComponent<Engine::Button>();
+    GameObject& addTower =
+        Placeholder("AddTowerButton", inGame, {40.0f, 860.0f}, {260.0f, 150.0f}, "ADDTOWER");
+    addTower.AddComponent<Engine::Button>();
+    fight.SetActive(false);
+    addTower.SetActive(false);
+    GameObject& towerPanel = Placeholder("TowerPanel", canvas, {140.0f, 1100.0f}, {800.0f, 360.0f}, "TOWERS");
+    towerPanel.SetActive(false);
+    Engine::Text& loopHint = UiBuild::Label("Loop", canvas, {0.0f, 640.0f}, {1080.0f, 120.0f}, "SWIPE", 64);
+    loopHint.GetGameObject().AddComponent<Voral::UI::LoopObj>();
+    loopHint.GetGameObject().SetActive(false);
+    Engine::Text& boss = UiBuild::Label("BossText", canvas, {0.0f, 1520.0f}, {1080.0f, 120.0f}, "BOSS", 72,
+                                        {1.0f, 0.3f, 0.25f});
+    boss.GetGameObject().SetActive(false);
+
+    GameObject& root = UiBuild::Fill("StartScreen", canvas);
+    // Wired before its components first wake.
+    root.SetActive(false);
+    auto& audio = root.AddComponent<Engine::AudioSource>();
+    audio.SetPlayOnAwake(false);
+    auto& screen = root.AddComponent<Voral::UI::StartScreen>();
+    screen.audio = &audio;
+    screen.PurchaseSound = Engine::AudioClip::Create("menu_purchase_coin", 0.5f);
+    screen.scoreMenu = scoreMenu;
+    screen.Displayer = namePlate;
+    screen.Joystick = joystick;
+
+    Engine::Text& level = UiBuild::Label("Level", root, {0.0f, 1700.0f}, {1080.0f, 140.0f}, "", 96);
+    level.GetGameObject().AddComponent<Voral::UI::LevelDisplayer>();
+    layout.name = &NameField(root, screen);
+    LevelRow(root, screen);
+    UiBuild::Label("SkinCaption", root, {0.0f, 470.0f}, {1080.0f, 70.0f}, "SKIN", 48);
+    for (int i = 0; i < kSkinCount; ++i) {
+        Engine::Image& face =
+            UiBuild::Panel("Skin" + std::to_string(i + 1), root,
+                           {150.0f + static_cast<float>(i) * 210.0f, 290.0f}, {160.0f, 160.0f}, kSkin);
+        Engine::Button& skin = face.GetGameObject().AddComponent<Engine::Button>();
+        screen.Skins.emplace_back(&skin);
+        layout.skins.emplace_back(&skin);
+    }
+    Engine::Button& start =
+        UiBuild::LabelledButton("StartButton", root, {240.0f, 620.0f}, {600.0f, 200.0f}, kStart, "START", 88);
+    start.OnClick.Add(&screen, &Voral::UI::StartScreen::StartGame);
+    GameObject& reset = Placeholder("ResetButton", root, {40.0f, 1760.0f}, {220.0f, 110.0f}, "RESET");
+    reset.AddComponent<Engine::Button>();
+    GameObject& daily = Placeholder("DailyPanel", root, {240.0f, 900.0f}, {600.0f, 300.0f}, "DAILY");
+
+    screen.OnlyInGameUI = &inGame;
+    screen.fightButton = &fight;
+    screen.AddTowerButton = &addTower;
+    screen.TowerPanel = &towerPanel;
+    screen.Loop = &loopHint.GetGameObject();
+    screen.BossText = &boss.GetGameObject();
+    screen.resetButton = &reset;
+    screen.startButton = &start.GetGameObject();
+    screen.DayilPanel = &daily;
+    root.SetActive(true);
+
+    layout.screen = &screen;
+    layout.start = &start;
+    layout.level = &level;
+    layout.onlyInGameUI = &inGame;
+    layout.fightButton = &fight;
+    layout.addTowerButton = &addTower;
+    layout.towerPanel = &towerPanel;
+    layout.loop = &loopHint.GetGameObject();
+    layout.bossText = &boss.GetGameObject();
+    layout.resetButton = &reset;
+    layout.dailyPanel = &daily;
+    return layout;
+}
+
+}  // namespace Tilefleet::Content

@@ -1,0 +1,61 @@
+#include "content/ui/UiBuild.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Tilefleet::Content {
+
+Engine::GameObject& UiBuild::Box(const std::string& name, Engine::GameObject& parent, Engine::Vector2 corner,
+                                 Engine::Vector2 size) {
+    Engine::GameObject& object = Engine::GameObject::Create(name, &parent.GetTransform());
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rect.SetPivot({0.0f, 0.0f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(corner);
+    return object;
+}
+
+Engine::GameObject& UiBuild::Fill(const std::string& name, Engine::GameObject& parent) {
+    Engine::GameObject& object = Engine::GameObject::Create(name, &parent.GetTransform());
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return object;
+}
+
+Engine::Image& UiBuild::Panel(const std::string& name, Engine::GameObject& parent, Engine::Vector2 corner,
+                              Engine::Vector2 size, Engine::Color color) {
+    auto& image = Box(name, parent, corner, size).AddComponent<Engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+Engine::Text& UiBuild::Label(const std::string& name, Engine::GameObject& parent, Engine::Vector2 corner,
+                             Engine::Vector2 size, const std::string& text, int fontSize, Engine::Color color,
+                             Engine::TextAnchor alignment) {
+    auto& label = Box(name, parent, corner, size).AddComponent<Engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+Engine::Button& UiBuild::LabelledButton(const std::string& name, Engine::GameObject& parent,
+                                        Engine::Vector2 corner, Engine::Vector2 size, Engine::Color color,
+                                        const std::string& caption, int fontSize) {
+    Engine::Image& face = Panel(name, parent, corner, size, color);
+    Label("Label", face.GetGameObject(), {0.0f, 0.0f}, size, caption, fontSize);
+    return face.GetGameObject().AddComponent<Engine::Button>();
+}
+
+Engine::Text& UiBuild::Caption(const Engine::Button& button) {
+    return *button.GetGameObject().GetTransform().GetChild(0).GetGameObject().GetComponent<Engine::Text>();
+}
+
+}  // namespace Tilefleet::Content
