@@ -59,12 +59,17 @@ protected:
         Frames(2);
         return root;
     }
-    static Core::Ship& Boss(const GameObject& root) {
-        const auto* container = root.GetComponent<Voral::Balance::BossContainer>();
-        if (container == nullptr) {
-            throw std::logic_error("the arrangement has no BossContainer");
+    // The component the content must have put there.
+    template <class T>
+    static T& Required(const GameObject& object) {
+        T* found = object.GetComponent<T>();
+        if (found == nullptr) {
+            throw std::logic_error("a component is missing on " + object.Name());
         }
-        return *container->BossShip;
+        return *found;
+    }
+    static Core::Ship& Boss(const GameObject& root) {
+        return *Required<Voral::Balance::BossContainer>(root).BossShip;
     }
     static std::vector<Core::Ship*> Towers(const GameObject& root) {
         std::vector<Core::Ship*> towers;
@@ -77,7 +82,7 @@ protected:
     }
     static bool Engageable(const Core::Ship& ship) { return ship.GetSystem<Battle::BattleSystem>().Enable(); }
     static GameObject& Shield(const Core::Ship& boss) {
-        return *boss.GetComponent<Voral::BossModule::BossPowerShild>()->_shild;
+        return *Required<Voral::BossModule::BossPowerShild>(boss.GetGameObject())._shild;
     }
     template <class Done>
     bool RunUntil(Done done, int maxFrames) {
@@ -107,7 +112,7 @@ TEST_F(BossArrangements, EachTemplateHoldsALockedShieldedBossAndThreeStandingTow
         EXPECT_GE(boss.GetSystem<Battle::CountStats>().HealtyMod(), 1.0f + data->HpMod - 1e-5f);
         EXPECT_FALSE(Engageable(boss));
         EXPECT_TRUE(Shield(boss).ActiveInHierarchy());
-        EXPECT_EQ(boss.GetComponent<Voral::BossModule::BossPowerShild>()->PowerTowerCount, 3);
+        EXPECT_EQ(Required<Voral::BossModule::BossPowerShild>(boss.GetGameObject()).PowerTowerCount, 3);
         const std::vector<Core::Ship*> towers = Towers(root);
         ASSERT_EQ(towers.size(), 3u);
         for (Core::Ship* tower : towers) {
@@ -135,6 +140,7 @@ TEST_F(BossArrangements, SinkingTheThreeTowersTakesTheShieldDownAndOpensTheBoss)
         towers[i]->Disable();
         app.RunSeconds(fall + 0.1);
         auto* beam = towers[i]->GetComponentInChildren<Engine::LineRenderer>(true);
+        ASSERT_NE(beam, nullptr);
         EXPECT_FALSE(beam->GetGameObject().ActiveSelf()) << "a sunk tower's beam is out";
         EXPECT_EQ(Engageable(boss), i + 1 == towers.size()) << i + 1 << " towers sunk";
         EXPECT_EQ(Shield(boss).ActiveSelf(), i + 1 < towers.size());
@@ -158,7 +164,7 @@ TEST_F(BossArrangements, AShipOfTheMiddleOfTheGameSinksTheTowersAndThenTheHardes
         growth.Vessel.Crew.emplace_back(i % 3 == 0 ? "Units/HeavyInfantry" : "Units/Infantry");
     }
     Frames(2);
-    Core::Ship& player = *playerObject.GetComponent<Core::Ship>();
+    Core::Ship& player = Required<Core::Ship>(playerObject);
     auto& playerBattle = player.GetSystem<Battle::BattleSystem>();
     auto& aggressor = player.GetSystem<Battle::LockableBattleSystem>();
     // A touch between the player's tile and one of the other ship's, as a ramming gives it.
@@ -178,7 +184,7 @@ TEST_F(BossArrangements, AShipOfTheMiddleOfTheGameSinksTheTowersAndThenTheHardes
     ASSERT_TRUE(Engageable(boss));
 
     bool bossDown = false;
-    boss.GetComponent<Voral::World::DeathEventSystem>()->OnDeathEvent.Add([&] { bossDown = true; });
+    Required<Voral::World::DeathEventSystem>(boss.GetGameObject()).OnDeathEvent.Add([&] { bossDown = true; });
     ram(boss);
     ASSERT_FALSE(playerBattle.BattleList.empty());
     ASSERT_TRUE(RunUntil([&] { return !bossStats.IsAlive(); }, 90 * 60));
