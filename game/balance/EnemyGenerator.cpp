@@ -20,7 +20,7 @@ void EnemyGenerator::Generate(Generator& generator) {
     _enemes.clear();
     const StageSetting& stage = generator.CurrentStage();
     for (int i = 0; i < stage.EnemesCount; ++i) {
-        World::Node* node = OffScreenNode(generator);
+        World::Node* node = generator.GetNodeAwayFromScreen();
         if (node == nullptr) {
             break;
         }
@@ -39,14 +39,6 @@ void EnemyGenerator::Generate(Generator& generator) {
         }
     }
     Utility::ShipDisplayer::OnClearCheckEvent.Raise();
-}
-
-World::Node* EnemyGenerator::OffScreenNode(Generator& generator) {
-    World::Node* node = generator.GetRandomEmptyNode();
-    while (node != nullptr && generator.IsOnScreen(*node)) {
-        node = generator.GetRandomEmptyNode();
-    }
-    return node;
 }
 
 }  // namespace Voral::Balance

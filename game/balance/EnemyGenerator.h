@@ -9,9 +9,6 @@
 namespace Voral::Core {
 class Ship;
 }
-namespace Voral::World {
-class Node;
-}
 
 namespace Voral::Balance {
 
@@ -27,8 +24,6 @@ public:
     const std::vector<Engine::Ref<Core::Ship>>& Enemes() const { return _enemes; }
 
 private:
-    static World::Node* OffScreenNode(Generator& generator);
-
     std::vector<Engine::Ref<Core::Ship>> _enemes;
 };
 

@@ -148,11 +148,22 @@ World::Node* Generator::TakeRandomEmptyNode() {
 }
 
 World::Node* Generator::GetNodeAwayFromScreen() const {
-    World::Node* node = GetRandomEmptyNode();
-    for (int retry = 0; node != nullptr && retry < kOffScreenRetries && IsOnScreen(*node); ++retry) {
-        node = GetRandomEmptyNode();
+    World::Node* farthest = nullptr;
+    float farthestDistance = -1.0f;
+    for (int draw = 0; draw <= kOffScreenRetries; ++draw) {
+        World::Node* node = GetRandomEmptyNode();
+        if (node == nullptr || !IsOnScreen(*node)) {
+            return node;
+        }
+        // A sea small enough to be all on screen still gets its ship, as far out as was drawn.
+        const Engine::Vector3 at = GetNodeOnViewport(*node);
+        const float distance = glm::length(Engine::Vector2(at.x - 0.5f, at.y - 0.5f));
+        if (distance > farthestDistance) {
+            farthest = node;
+            farthestDistance = distance;
+        }
     }
-    return node;
+    return farthest;
 }
 
 Engine::Vector3 Generator::GetNodeOnViewport(const World::Node& node) const {
