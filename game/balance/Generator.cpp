@@ -185,7 +185,8 @@ bool Generator::IsOnScreen(const World::Node& node) const {
 
 Core::Ship& Generator::CreateShip(int debrisSize, const std::string& /*name*/, const World::Node& node,
                                   const std::string& spawnObject) {
-    ShipAssembly assembly(spawnObject, node.Position, kAssemblyDepth * static_cast<float>(_shipCreated),
+    // Below the surface, even the first: what floats there must not be in the rays' way.
+    ShipAssembly assembly(spawnObject, node.Position, kAssemblyDepth * static_cast<float>(_shipCreated + 1),
                           &GetTransform());
     for (int i = 0; i < debrisSize; ++i) {
         assembly.TryAttach([this] { return GetRandomRaftBasedOnUnlocked(); }, &GetTransform());

@@ -57,7 +57,8 @@ bool ShipAssembly::TryAttach(const std::function<const std::string*()>& pick, En
         return false;
     }
     auto* hitRaft = hit.collider->GetGameObject().GetComponent<Core::Raft>();
-    if (hitRaft == nullptr) {
+    // A loose raft or another ship's raft in the way is no place to build on.
+    if (hitRaft == nullptr || !IsOwnRaft(*hitRaft)) {
         return false;
     }
     const std::string* raftTemplate = pick();
@@ -89,6 +90,11 @@ void ShipAssembly::MoveTo(Engine::Vector3 position) {
     if (auto* body = _ship->GetComponent<Engine::Rigidbody>()) {
         body->SetPosition(position);
     }
+}
+
+bool ShipAssembly::IsOwnRaft(const Core::Raft& raft) const {
+    return std::ranges::any_of(_ship->Rafts,
+                               [&raft](const Engine::Ref<Core::Raft>& own) { return own.Get() == &raft; });
 }
 
 }  // namespace Voral::Balance

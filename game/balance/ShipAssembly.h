@@ -8,14 +8,16 @@ namespace Engine {
 class Transform;
 }
 namespace Voral::Core {
+class Raft;
 class Ship;
-}
+}  // namespace Voral::Core
 
 namespace Voral::Balance {
 
 // Builds a ship raft by raft, the way the stage's enemies and bosses are made: a copy of a ship
 // template is put below the surface, rays from random directions at that depth look for its
-// rafts, and a new raft is bolted onto each raft a ray hits. Finish raises the ship to the sea.
+// rafts, and a new raft is bolted onto each raft a ray hits. Only the ship's own rafts count: a ray
+// that meets anything else adds nothing. Finish raises the ship to the sea.
 class ShipAssembly {
 public:
     // The copy of `spawnObject` under `parent`, `depth` units below `at`, its body moved with it.
@@ -30,6 +32,7 @@ public:
 
 private:
     void MoveTo(Engine::Vector3 position);
+    bool IsOwnRaft(const Core::Raft& raft) const;
 
     Core::Ship* _ship;
     float _depth;

@@ -36,4 +36,35 @@ TEST_F(StageGeneratorFaults, ASmallSeaAllOnScreenStillGetsItsEnemyAtTheNodeFarth
     EXPECT_GE(glm::length(Engine::Vector2(at.x, at.z)), 3.1f);
 }
 
+TEST_F(StageGeneratorFaults, AShipAssembledAmongLooseRaftsAndThePlayersShipGrowsOnlyOnItsOwnRafts) {
+    Sea(Stage(10));
+    Gen().StartStage(0, 0);
+    std::vector<Voral::Core::Raft*> loose;
+    for (const float offset : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}) {
+        loose.push_back(&MakeRaft("Loose", {offset, 0.0f, 4.0f}));
+        loose.push_back(&MakeRaft("Loose", {4.0f, 0.0f, offset}));
+        loose.push_back(&MakeRaft("Loose", {-4.0f, 0.0f, offset}));
+    }
+    auto& player =
+        *GameObject::Instantiate("Vessels/Player", {0.0f, 0.0f, -4.0f}).GetComponent<Voral::Core::Ship>();
+    const std::size_t playerRafts = player.Rafts.size();
+    const Voral::World::Node node({0.0f, 0.0f, 0.0f}, 0, 0);
+
+    Voral::Core::Ship& enemy = Gen().CreateShip(40, "Enemy0", node, "Vessels/Enemy");
+
+    EXPECT_GT(enemy.Rafts.size(), 3u) << "the ship grew";
+    for (const auto& raft : enemy.Rafts) {
+        ASSERT_TRUE(raft);
+        EXPECT_EQ(raft->GetGameObject().Parent(), &enemy.GetGameObject()) << "every tile is the ship's own";
+    }
+    for (Voral::Core::Raft* raft : loose) {
+        EXPECT_EQ(raft->GetGameObject().Parent(), nullptr);
+        EXPECT_EQ(raft->GetTransform().Position().y, 0.0f);
+    }
+    EXPECT_EQ(player.Rafts.size(), playerRafts);
+    EXPECT_EQ(player.GetGameObject().GetComponentsInChildren<Voral::Core::Raft>().size(), playerRafts)
+        << "nothing was bolted beside the player's rafts";
+    EXPECT_EQ(enemy.GetTransform().Position(), Vector3(0.0f)) << "raised to the sea";
+}
+
 }  // namespace
