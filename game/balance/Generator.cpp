@@ -139,9 +139,16 @@ World::Node* Generator::GetRandomEmptyNode() const {
 }
 
 World::Node* Generator::TakeRandomEmptyNode() {
+    // Data that asks for more than the grid holds is caught on load; a caller that still does gets
+    // a full grid and nothing more.
+    if (EmptyNodes.empty()) {
+        Engine::Log::Error("Generator: no empty node left on the " + std::to_string(CurrentSize) + " x " +
+                           std::to_string(CurrentSize) + " grid; nothing more is placed");
+        return nullptr;
+    }
     const auto index =
         static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(EmptyNodes.size())));
-    World::Node* node = EmptyNodes.at(index);
+    World::Node* node = EmptyNodes[index];
     NonEmptyNodes.push_back(node);
     EmptyNodes.erase(EmptyNodes.begin() + static_cast<std::ptrdiff_t>(index));
     return node;

@@ -67,4 +67,18 @@ TEST_F(StageGeneratorFaults, AShipAssembledAmongLooseRaftsAndThePlayersShipGrows
     EXPECT_EQ(enemy.GetTransform().Position(), Vector3(0.0f)) << "raised to the sea";
 }
 
+TEST_F(StageGeneratorFaults, MoreContentThanNodesFillsTheGridAndStops) {
+    Engine::LogCapture log;
+    StageSetting stage = Stage(3);
+    stage.DebrisCount = 3;
+    stage.DrowersCount = 4;
+    stage.Chests = 2;
+    stage.EnemesCount = 1;
+    Sea(stage);
+    ASSERT_NO_THROW(Gen().StartStage(0, 0));
+    EXPECT_EQ(Gen().NonEmptyNodes.size(), 9u);
+    EXPECT_TRUE(Gen().EmptyNodes.empty());
+    EXPECT_TRUE(log.Contains("no empty node left", Engine::LogKind::Error));
+}
+
 }  // namespace
