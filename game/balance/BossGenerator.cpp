@@ -1,5 +1,8 @@
 #include "game/balance/BossGenerator.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -11,7 +14,10 @@
 #include "game/balance/ShipAssembly.h"
 #include "game/core/GameLayers.h"
 #include "game/core/IUpgradable.h"
+#include "game/core/Raft.h"
 #include "game/core/Ship.h"
+#include "game/units/Unit.h"
+#include "game/world/Deactivator.h"
 #include "game/world/DeathEventSystem.h"
 #include "game/world/ShipDisplayer.h"
 
@@ -21,6 +27,8 @@ namespace {
 // The generated boss is always built this far below the surface.
 constexpr float kAssemblyDepth = 10.0f;
 constexpr float kModificatorStep = 0.1f;
+// Pick-ups keep the default layer.
+constexpr int kPickUpLayer = 0;
 }  // namespace
 
 void BossGenerator::GenerateBoss(Generator& generator) {
@@ -94,19 +102,46 @@ Core::Ship* BossGenerator::CreateUniqueBoss(const std::string& bossShip, Engine:
     if (size > areaSize - glm::length(position)) {
         position -= Engine::Mathf::Normalized(position) * size;
     }
-    for (Engine::Collider* collider : Engine::Physics::OverlapSphere(
-             position, size, 1u << Core::GameLayers::Raft, Engine::QueryTriggerInteraction::Collide)) {
-        Engine::GameObject& object = collider->GetGameObject();
-        // The arrangement's own tiles stay where it put them.
-        if (object.GetComponentInParent<BossContainer>() == container) {
-            continue;
-        }
-        Engine::Log::Info(object.Name());
-        object.GetTransform().SetPosition(
-            Engine::Mathf::Normalized(object.GetTransform().Position() - position) * size);
-    }
+    MoveLooseAside(position, size, *container);
     arrangement.GetTransform().SetPosition(position);
     return container->BossShip.Get();
+}
+
+bool BossGenerator::IsLoose(const Engine::GameObject& object) {
+    if (object.GetComponent<World::Deactivator>() != nullptr) {
+        return true;
+    }
+    const bool onShip = object.GetComponentInParent<Core::Ship>() != nullptr;
+    if (object.GetComponent<Core::Raft>() != nullptr) {
+        return !onShip;
+    }
+    const auto* unit = object.GetComponent<Units::Unit>();
+    return unit != nullptr && !unit->IsInit() && !onShip;
+}
+
+void BossGenerator::MoveLooseAside(Engine::Vector3 position, float size, const BossContainer& arrangement) {
+    constexpr std::uint32_t kLooseLayers =
+        (1u << Core::GameLayers::Raft) | (1u << Core::GameLayers::Unit) | (1u << kPickUpLayer);
+    std::vector<Engine::GameObject*> moved;
+    for (Engine::Collider* collider : Engine::Physics::OverlapSphere(
+             position, size, kLooseLayers, Engine::QueryTriggerInteraction::Collide)) {
+        Engine::GameObject& object = collider->GetGameObject();
+        // The arrangement's own parts stay where it put them, and so does every part of a ship.
+        if (object.GetComponentInParent<BossContainer>() == &arrangement || !IsLoose(object) ||
+            std::ranges::find(moved, &object) != moved.end()) {
+            continue;
+        }
+        moved.push_back(&object);
+        Engine::Log::Info(object.Name());
+        Engine::Transform& transform = object.GetTransform();
+        const Engine::Vector3 at = transform.Position();
+        Engine::Vector3 away =
+            Engine::Mathf::Normalized(Engine::Vector3(at.x - position.x, 0.0f, at.z - position.z));
+        if (away == Engine::Vector3(0.0f)) {
+            away = Engine::Vector3(1.0f, 0.0f, 0.0f);
+        }
+        transform.SetPosition(Engine::Vector3(position.x, at.y, position.z) + away * size);
+    }
 }
 
 void BossGenerator::ListenForDeath(Core::Ship& boss) {

@@ -7,8 +7,9 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class GameObject;
 class Transform;
-}
+}  // namespace Engine
 namespace Voral::Core {
 class Ship;
 }
@@ -18,6 +19,7 @@ class Node;
 
 namespace Voral::Balance {
 
+class BossContainer;
 class Generator;
 
 // Brings the stage's boss when its countdown ends: a generated one, built like an enemy ship but
@@ -47,6 +49,10 @@ public:
 
 private:
     Core::Ship* MakeBoss(Generator& generator, const World::Node& node);
+    // Moves every loose thing (a raft or a unit on no ship, a pick-up) within `size` of where the
+    // arrangement lands out to that distance, straight away from it.
+    static void MoveLooseAside(Engine::Vector3 position, float size, const BossContainer& arrangement);
+    static bool IsLoose(const Engine::GameObject& object);
     void ListenForDeath(Core::Ship& boss);
     void OnBossDeath();
 

@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/log/LogCapture.h"
 #include "engine/scene/GameObject.h"
+#include "game/balance/BossGenerator.h"
 #include "game/balance/EnemyGenerator.h"
 #include "game/balance/Generator.h"
 #include "game/core/Raft.h"
@@ -79,6 +80,32 @@ TEST_F(StageGeneratorFaults, MoreContentThanNodesFillsTheGridAndStops) {
     EXPECT_EQ(Gen().NonEmptyNodes.size(), 9u);
     EXPECT_TRUE(Gen().EmptyNodes.empty());
     EXPECT_TRUE(log.Contains("no empty node left", Engine::LogKind::Error));
+}
+
+TEST_F(StageGeneratorFaults, AHandMadeBossMovesOnlyLooseThingsAsideAndLeavesShipsWhole) {
+    EnsureBossTemplates();
+    Sea(Stage(30));
+    Gen().StartStage(0, 0);
+    const Vector3 drop(2.0f, 0.0f, 0.0f);
+    Voral::Core::Ship& ship =
+        Gen().CreateShip(8, "Enemy0", Voral::World::Node({6.0f, 0.0f, 0.0f}, 0, 0), "Vessels/Enemy");
+    std::vector<Vector3> tiles;
+    for (const auto& raft : ship.Rafts) {
+        tiles.push_back(raft->WorldPosition());
+    }
+    Voral::Core::Raft& loose = MakeRaft("Loose", {2.0f, 0.0f, -2.0f});
+
+    sea.bossGenerator->CreateUniqueBoss("Bosses/StandIn", drop, 30.0f, &Gen().GetTransform());
+
+    ASSERT_EQ(ship.Rafts.size(), tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(ship.Rafts[i]->WorldPosition(), tiles[i]) << "tile " << i;
+        EXPECT_EQ(ship.Rafts[i]->GetGameObject().Parent(), &ship.GetGameObject());
+    }
+    const Vector3 moved = loose.GetTransform().Position();
+    EXPECT_NEAR(glm::distance(moved, drop), kBossRadius, 1e-3f);
+    EXPECT_NEAR(moved.x, drop.x, 1e-3f) << "straight away from the boss";
+    EXPECT_LT(moved.z, 0.0f);
 }
 
 }  // namespace
