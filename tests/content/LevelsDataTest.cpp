@@ -108,8 +108,10 @@ TEST_F(LevelsDataTest, AnEmptyBagHoldsTheFallbackAndAShortLevelRepeatsItsLastSta
             .value,
         "short.json");
     ASSERT_EQ(data.Levels.size(), 1u);
-    EXPECT_EQ(*data.Levels[0].Stage1.Debris.GetFirst(), LevelsData::kFallbackRaft);
-    EXPECT_EQ(*data.Levels[0].Stage1.Drowers.GetFirst(), LevelsData::kFallbackDrowner);
+    ASSERT_EQ(data.Levels[0].Stage1.Debris.Count(), 1);
+    ASSERT_EQ(data.Levels[0].Stage1.Drowers.Count(), 1);
+    EXPECT_EQ(data.Levels[0].Stage1.Debris.list[0].Item, LevelsData::kFallbackRaft);
+    EXPECT_EQ(data.Levels[0].Stage1.Drowers.list[0].Item, LevelsData::kFallbackDrowner);
     EXPECT_EQ(data.Levels[0].Stage5.GameArea, 6);
     EXPECT_TRUE(
         log.Contains("short.json: levels[0].stages[0].debris has no usable entry", Engine::LogKind::Error));
