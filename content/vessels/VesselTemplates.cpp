@@ -1,9 +1,13 @@
-// The vessel templates. They differ only in what data/vessels.json says of each kind.
+// The vessel templates. They differ only in what data/vessels.json says of each kind; the stage's
+// own enemies and bosses also wear the rails' colours of data/levels.json, and its enemies roam.
+#include "content/balance/LevelsData.h"
 #include "content/vessels/VesselBuilder.h"
 #include "content/vessels/VesselDef.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "game/balance/GenericAI.h"
+#include "game/world/ShipPaint.h"
 
 namespace Tilefleet::Content {
 
@@ -32,9 +36,21 @@ void BuildBoss(Engine::GameObject& root) {
     BuildKind(root, "Boss");
 }
 
+void BuildRoamingEnemy(Engine::GameObject& root) {
+    BuildKind(root, "Enemy");
+    root.AddComponent<Voral::World::ShipPaint>().SetColors(LevelsData::Authored().EnemyRails);
+    root.AddComponent<Voral::AI::GenericAI>();
+}
+void BuildStageBoss(Engine::GameObject& root) {
+    BuildKind(root, "Boss");
+    root.AddComponent<Voral::World::ShipPaint>().SetColors(LevelsData::Authored().BossRails);
+}
+
 const Engine::TemplateLibrary::Registration player("Vessels/Player", &BuildPlayer);
 const Engine::TemplateLibrary::Registration enemy("Vessels/Enemy", &BuildEnemy);
 const Engine::TemplateLibrary::Registration boss("Vessels/Boss", &BuildBoss);
+const Engine::TemplateLibrary::Registration roamingEnemy("Vessels/RoamingEnemy", &BuildRoamingEnemy);
+const Engine::TemplateLibrary::Registration stageBoss("Vessels/StageBoss", &BuildStageBoss);
 }  // namespace
 
 }  // namespace Tilefleet::Content

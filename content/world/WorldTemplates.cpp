@@ -1,6 +1,6 @@
-// The sea's pick-ups and the explosion effect: a money chest and an explosive barrel, each with a
-// trigger volume that a raft's deck runs into, and a one-shot explosion that switches itself off
-// after playing so that the scene's pool can hand it out again.
+// The sea's pick-ups and the explosion effect: a money chest, a gem chest and an explosive barrel, each with
+// a trigger volume that a raft's deck runs into, and a one-shot explosion that switches itself off after
+// playing so that the scene's pool can hand it out again.
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "game/base/GemDebris.h"
 #include "game/world/Explosive.h"
 #include "game/world/MoneyDebris.h"
 #include "game/world/WaterBob.h"
@@ -20,6 +21,7 @@ using Engine::Vector3;
 
 constexpr float kPickUpSize = 1.0f;
 constexpr int kChestMoney = 50;
+constexpr int kGemChestCrystals = 5;
 constexpr float kExplosionSeconds = 1.0f;
 // Short-lived sparks: a pool slot is free again about two seconds after its blast, so that sixty
 // slots outlast the busiest battle.
@@ -41,6 +43,12 @@ void BuildChest(GameObject& root) {
     root.AddComponent<Voral::World::MoneyDebris>().count = kChestMoney;
 }
 
+void BuildGemChest(GameObject& root) {
+    root.SetName("GemChest");
+    AddPickUpBody(root, "Chest");
+    root.AddComponent<Voral::World::GemDebris>().count = kGemChestCrystals;
+}
+
 void BuildBarrel(GameObject& root) {
     root.SetName("ExplosiveBarrel");
     AddPickUpBody(root, "Barrel");
@@ -58,6 +66,7 @@ void BuildExplosion(GameObject& root) {
 }
 
 const Engine::TemplateLibrary::Registration chest("World/Chest", &BuildChest);
+const Engine::TemplateLibrary::Registration gemChest("World/GemChest", &BuildGemChest);
 const Engine::TemplateLibrary::Registration barrel("World/ExplosiveBarrel", &BuildBarrel);
 const Engine::TemplateLibrary::Registration explosion("Effects/Explosion", &BuildExplosion);
 }  // namespace
