@@ -70,6 +70,7 @@ bool Autopilot::Outfights(float ownHealty, float ownDamage, float enemyHealty, f
 }
 
 void Autopilot::Steer() {
+    _menus.Act();
     Ship* ship = _player.Get();
     if (ship == nullptr) {
         _goal = Goal::None;
@@ -272,7 +273,7 @@ void Autopilot::ConsiderLastResort() {
 
 void Autopilot::Consider(Engine::Component& candidate, Goal goal, float cost) {
     const Engine::Vector3 at = candidate.GetTransform().Position();
-    if (IsIgnored(candidate.Id()) || !InPlayArea(at) || InDanger(Flat(at))) {
+    if (IsIgnored(candidate.Id()) || !InPlayArea(at) || InDanger(Flat(at)) || UnderOwnDeck(Flat(at))) {
         return;
     }
     if (candidate.Id() == _loyalTo) {
@@ -351,6 +352,14 @@ Engine::Vector3 Autopilot::Avoidance(Engine::Vector3 from) const {
         push += (out + kSidestep * side) * (kPushStrength * (threat.radius - distance) / threat.radius);
     }
     return push;
+}
+
+// Something the hull has sailed over lies inside it, where no raft side can reach it.
+bool Autopilot::UnderOwnDeck(Engine::Vector3 point) const {
+    return std::any_of(_helm->Rafts.begin(), _helm->Rafts.end(),
+                       [&](const Engine::Ref<Voral::Core::Raft>& raft) {
+                           return raft && glm::length(Flat(raft->WorldPosition()) - point) < kUnderDeck;
+                       });
 }
 
 bool Autopilot::InDanger(Engine::Vector3 point) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "app/MenuPilot.h"
 #include "app/PlayerShip.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -32,7 +33,8 @@ namespace Tilefleet {
 // would beat in a battle when its ship can start one, and keeps clear of explosive barrels and of
 // the enemies it would not beat. When nothing else is left for kLastResortSeconds it rams the
 // weakest enemy it can engage all the same: a stage only ends with a battle. A target it makes no
-// headway towards for a few seconds is left alone for a while. Call
+// headway towards for a few seconds is left alone for a while. It also answers the level scene's
+// menus (MenuPilot). Call
 // Steer() once a frame before the fixed steps (the application's input poll): it writes the
 // ship's MovementSystem direction, as the joystick does, and looks the scene over every few
 // frames into buffers it keeps, so a steady frame does not allocate.
@@ -52,6 +54,8 @@ public:
     // Explosive barrels are kept at this distance plus the ship's half width.
     static constexpr float kBarrelClearance = 3.5f;
     static constexpr double kLastResortSeconds = 8.0;
+    // A target nearer than this to the centre of one of the ship's own tiles lies under its deck.
+    static constexpr float kUnderDeck = 1.5f;
 
     Autopilot();
 
@@ -91,8 +95,10 @@ private:
     void WatchHeadway(float distance);
     Engine::Vector3 Avoidance(Engine::Vector3 from) const;
     bool InDanger(Engine::Vector3 point) const;
+    bool UnderOwnDeck(Engine::Vector3 point) const;
     static bool InPlayArea(Engine::Vector3 point);
 
+    MenuPilot _menus;
     PlayerShip _player;
     Engine::Ref<Voral::Core::Ship> _helm;
     Voral::Core::MovementSystem* _movement = nullptr;

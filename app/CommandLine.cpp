@@ -62,8 +62,8 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
     std::string value;
     while (args.Next(name, inlineValue)) {
         const bool takesValue = name == "--seconds" || name == "--frames" || name == "--seed" ||
-                                name == "--data-dir" || name == "--settings" || name == "--screenshot" ||
-                                name == "--report";
+                                name == "--levels" || name == "--data-dir" || name == "--settings" ||
+                                name == "--screenshot" || name == "--report";
         if (!takesValue && inlineValue) {
             error = "option " + name + " takes no value";
             return false;
@@ -106,6 +106,13 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
                 return false;
             }
             out.seed = seed;
+        } else if (name == "--levels") {
+            int levels = 0;
+            if (!ParseNumber(value, levels) || levels <= 0) {
+                error = "--levels needs a whole number above 0, not '" + value + "'";
+                return false;
+            }
+            out.levels = levels;
         } else if (name == "--data-dir") {
             out.dataDir = value;
         } else if (name == "--settings") {
@@ -125,6 +132,10 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
 }
 
 bool CommandLine::Consistent(const Options& options, std::string& error) {
+    if (options.levels && !options.headless) {
+        error = "--levels ends a headless run; add --headless";
+        return false;
+    }
     if (options.screenshot.empty()) {
         return true;
     }
@@ -144,13 +155,16 @@ std::string CommandLine::Usage() {
            "\n"
            "  --headless        run without a window, as fast as the machine allows\n"
            "  --autopilot       let the autopilot sail the player's ship (in a headless run, a\n"
-           "                    window or a screenshot run): it gathers loose rafts and swimmers,\n"
-           "                    rams weaker enemies and keeps clear of stronger ones\n"
+           "                    window or a screenshot run): it gathers loose rafts, swimmers and\n"
+           "                    chests, rams weaker enemies, keeps clear of stronger ones and of\n"
+           "                    barrels, and answers the menus (see the README)\n"
            "  --report json     at the end of a headless run print one JSON object with the run's\n"
            "                    figures to stdout (without it: a progress line every simulated\n"
            "                    10 s on stderr)\n"
            "  --seconds N       stop after N seconds (headless default: 60 simulated seconds)\n"
            "  --frames N        stop after N frames\n"
+           "  --levels N        stop once N levels have been won (headless; without --seconds or\n"
+           "                    --frames the run is bounded at 30 simulated minutes a level)\n"
            "  --seed S          seed the game's random generator (0 to 4294967295)\n"
            "  --data-dir D      keep saved progress in folder D\n"
            "                    (default: $XDG_DATA_HOME/tilefleet or ~/.local/share/tilefleet)\n"

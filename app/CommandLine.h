@@ -21,6 +21,8 @@ public:
         std::optional<double> seconds;
         std::optional<long> frames;
         std::optional<std::uint32_t> seed;
+        // The run ends once this many levels have been won.
+        std::optional<int> levels;
         std::filesystem::path dataDir;       // empty: the default data directory
         std::filesystem::path settingsFile;  // empty: data/settings.json
         std::filesystem::path screenshot;    // set: render offscreen and write the last frame here

@@ -20,8 +20,13 @@ long HeadlessRunner::FrameBudget() const {
     if (_options.frames) {
         return *_options.frames;
     }
-    const double seconds = _options.seconds.value_or(kDefaultSeconds);
+    const double fallback = _options.levels ? kSecondsPerLevelBound * *_options.levels : kDefaultSeconds;
+    const double seconds = _options.seconds.value_or(fallback);
     return std::lround(seconds / Engine::Application::kHeadlessFrameSeconds);
+}
+
+bool HeadlessRunner::LevelsDone(const RunReport& report) const {
+    return _options.levels && report.LevelsWon() >= *_options.levels;
 }
 
 int HeadlessRunner::Run() {
@@ -48,7 +53,7 @@ int HeadlessRunner::Run() {
 
     const long frames = FrameBudget();
     double nextProgress = kProgressSeconds;
-    for (long frame = 0; frame < frames && !app.QuitRequested(); ++frame) {
+    for (long frame = 0; frame < frames && !app.QuitRequested() && !LevelsDone(report); ++frame) {
         app.Frame(Engine::Application::kHeadlessFrameSeconds);
         report.Observe();
         if (!json && Engine::Time::Elapsed() + Engine::Time::kTolerance >= nextProgress) {

@@ -6,6 +6,12 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "game/balance/BossGenerator.h"
+#include "game/balance/Generator.h"
+#include "game/balance/LevelManager.h"
 #include "game/balance/Money.h"
 #include "game/battle/BattleSystem.h"
 #include "game/core/IBattleStats.h"
@@ -31,6 +37,11 @@ double Rounded(double value) {
 
 RunReport::RunReport() : _moneyAtStart(Voral::Currency::Money::SoftCurrency()) {
     _seen.reserve(BattleSystem::kBattleCapacity);
+    _bossListener = Voral::Balance::BossGenerator::OnBossDefeated.Add([this] { CountBoss(); });
+}
+
+RunReport::~RunReport() {
+    Voral::Balance::BossGenerator::OnBossDefeated.Remove(_bossListener);
 }
 
 void RunReport::Observe() {
@@ -47,6 +58,55 @@ void RunReport::Observe() {
     if (_battleSystem != nullptr) {
         Follow(*_battleSystem);
     }
+    FollowLevel();
+}
+
+// A stage run is won or lost when the level manager's phase leaves Running, and revived when it
+// goes from Lost back to Running; a level is won when the scene after it is entered.
+void RunReport::FollowLevel() {
+    using Phase = Voral::Balance::LevelManager::Phase;
+    if (Engine::Application::Exists()) {
+        const int index = Engine::SceneManager::Current().ActiveScene().BuildIndex();
+        if (index != _sceneIndex && index == Voral::Balance::LevelManager::kWinScene) {
+            ++_levels.levelsWon;
+        }
+        _sceneIndex = index;
+    }
+    const Voral::Balance::LevelManager* manager = Voral::Balance::LevelManager::Instance.Get();
+    if (manager == nullptr) {
+        return;
+    }
+    const auto phase = static_cast<int>(manager->CurrentPhase());
+    if (manager->Id() != _followedManager) {
+        _followedManager = manager->Id();
+        _phase = phase;
+        return;
+    }
+    if (_phase == static_cast<int>(Phase::Running)) {
+        _levels.stagesWon += phase == static_cast<int>(Phase::Won) ? 1 : 0;
+        _levels.stagesLost += phase == static_cast<int>(Phase::Lost) ? 1 : 0;
+    } else if (_phase == static_cast<int>(Phase::Lost) && phase == static_cast<int>(Phase::Running)) {
+        ++_levels.revivals;
+    }
+    _phase = phase;
+}
+
+// The level's boss is the one of its fifth stage; the bosses of the stages before only open the way.
+void RunReport::CountBoss() {
+    const Voral::Balance::LevelManager* manager = Voral::Balance::LevelManager::Instance.Get();
+    const Voral::Balance::Generator* generator = manager != nullptr ? manager->generator.Get() : nullptr;
+    if (generator != nullptr && generator->CurrentStageId == Voral::Balance::LevelManager::kLastStage) {
+        ++_levels.bossesBeaten;
+    }
+}
+
+RunReport::Levels RunReport::LevelTally() const {
+    Levels levels = _levels;
+    levels.level = Engine::Prefs::GetInt(Voral::Balance::LevelManager::kLevelKey);
+    const Voral::Balance::LevelManager* manager = Voral::Balance::LevelManager::Instance.Get();
+    const Voral::Balance::Generator* generator = manager != nullptr ? manager->generator.Get() : nullptr;
+    levels.stage = generator != nullptr ? generator->CurrentStageId : -1;
+    return levels;
 }
 
 void RunReport::Follow(const BattleSystem& battles) {
@@ -104,6 +164,14 @@ std::string RunReport::Json(const Run& run) {
                         {"damage", Rounded(player.damage)}};
     report["battles"] = {{"started", _battles.started}, {"won", _battles.won}, {"lost", _battles.lost}};
     report["money"] = MoneyEarned();
+    const Levels levels = LevelTally();
+    report["level"] = levels.level;
+    report["stage"] = levels.stage;
+    report["stagesWon"] = levels.stagesWon;
+    report["stagesLost"] = levels.stagesLost;
+    report["revivals"] = levels.revivals;
+    report["bossesBeaten"] = levels.bossesBeaten;
+    report["levelsWon"] = levels.levelsWon;
     return report.dump();
 }
 

@@ -1,8 +1,12 @@
 // The scenes of the build list. The start-up scene goes on to the game scene at once; the game
-// scene is the sandbox sea of data/sandbox.json. The others hold nothing but the game's physics
-// rules until their content is written: a scene that exists in the list must be loadable, so the
-// flow between scenes can already be driven and tested.
+// scene plays a level. The turret-defence bonus scene, entered after a won level, goes straight
+// back to the game scene until its content is written; the others hold nothing but the game's
+// physics rules yet: a scene that exists in the list must be loadable, so the flow between scenes
+// can already be driven and tested. "Sandbox", the free sea of data/sandbox.json, is in no build
+// list: tests and benchmarks load it by name.
 #include "content/scenes/GoOnToScene.h"
+#include "content/scenes/LevelScene.h"
+#include "content/scenes/LevelSceneDef.h"
 #include "content/scenes/SandboxDef.h"
 #include "content/scenes/SandboxScene.h"
 #include "engine/scene/GameObject.h"
@@ -23,12 +27,23 @@ void BuildStartup(Engine::Scene& scene) {
 
 void BuildGameplay(Engine::Scene& scene) {
     WithGameLayers(scene);
+    LevelScene::Build(LevelSceneDef::Authored());
+}
+
+void BuildTurretBonus(Engine::Scene& scene) {
+    WithGameLayers(scene);
+    Engine::GameObject::Create("BackToTheGame").AddComponent<GoOnToScene>().sceneName = "Gameplay";
+}
+
+void BuildSandbox(Engine::Scene& scene) {
+    WithGameLayers(scene);
     SandboxScene::Build(SandboxDef::Authored());
 }
 
 const Engine::SceneManager::Registration startup("Startup", &BuildStartup);
 const Engine::SceneManager::Registration gameplay("Gameplay", &BuildGameplay);
-const Engine::SceneManager::Registration turretBonus("TurretBonus", &WithGameLayers);
+const Engine::SceneManager::Registration turretBonus("TurretBonus", &BuildTurretBonus);
+const Engine::SceneManager::Registration sandbox("Sandbox", &BuildSandbox);
 const Engine::SceneManager::Registration baseBuild("Base Build", &WithGameLayers);
 const Engine::SceneManager::Registration newBonus("New_Bonus", &WithGameLayers);
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/balance/GSViewer.h"
 
+#include "game/balance/LevelManager.h"
+
 namespace Voral::Balance {
 
 void GSViewer::ChangeState(Core::GameState state) {
@@ -7,9 +9,11 @@ void GSViewer::ChangeState(Core::GameState state) {
     OnGameStateChanged.Raise(state);
 }
 
-// The level manager's OnStageStart and OnStageEnd are bound to OnStageStart() and OnStageEnd() by
-// the scene that holds both.
 void GSViewer::Start() {
+    if (LevelManager* manager = LevelManager::Instance.Get()) {
+        manager->OnStageStart.Add(this, &GSViewer::OnStageStart);
+        manager->OnStageEnd.Add(this, &GSViewer::OnStageEnd);
+    }
     ChangeState(Core::GameState::MainMenu);
 }
 

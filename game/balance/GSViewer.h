@@ -6,8 +6,8 @@
 namespace Voral::Balance {
 
 // Turns the level flow's stage moments into the scene's game state, for whatever pauses outside a
-// running stage (the tile buildings). One per game scene; on its first frame it shows the start
-// screen's state.
+// running stage (the tile buildings). One per game scene; on its first frame it listens to the
+// scene's level manager and shows the start screen's state.
 class GSViewer : public Engine::Component {
 public:
     Core::GameState ActiveState() const { return _activeState; }
@@ -16,7 +16,7 @@ public:
 
     // Stores the state and raises OnGameStateChanged, also when the state is the same.
     void ChangeState(Core::GameState state);
-    // Where the level flow's stage start and stage end are bound: a stage runs, a stage is over.
+    // What the level manager's stage start and stage end lead to: a stage runs, a stage is over.
     void OnStageStart() { ChangeState(Core::GameState::InGame); }
     void OnStageEnd() { ChangeState(Core::GameState::StagePassed); }
 

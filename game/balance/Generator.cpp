@@ -1,5 +1,8 @@
 #include "game/balance/Generator.h"
 
+#include <limits>
+#include <optional>
+
 #include <string>
 
 #include "engine/camera/Camera.h"
@@ -34,6 +37,10 @@ constexpr float kInterstitialDelay = 2.0f;
 constexpr float kAssemblyDepth = 10.0f;
 // A viewport coordinate strictly inside this range is on screen or near it.
 constexpr float kViewportMin = -0.1f;
+// A ship placed off screen also keeps this far from the player's hull.
+constexpr float kHullClearance = 6.0f;
+// A raft tile reaches this far from its centre.
+constexpr float kHalfTile = 1.0f;
 constexpr float kViewportMax = 1.1f;
 // The zone mask is authored for a sea of this GameArea.
 constexpr float kZoneMaskUnit = 5.0f;
@@ -155,22 +162,54 @@ World::Node* Generator::TakeRandomEmptyNode() {
 }
 
 World::Node* Generator::GetNodeAwayFromScreen() const {
+    const std::optional<Hull> hull = PlayerHull();
     World::Node* farthest = nullptr;
-    float farthestDistance = -1.0f;
+    float farthestDistance = -std::numeric_limits<float>::infinity();
     for (int draw = 0; draw <= kOffScreenRetries; ++draw) {
         World::Node* node = GetRandomEmptyNode();
-        if (node == nullptr || !IsOnScreen(*node)) {
+        if (node == nullptr) {
+            return farthest;
+        }
+        const float fromHull = hull ? glm::length(node->Position - hull->centre) - hull->radius : 0.0f;
+        if (!IsOnScreen(*node) && fromHull > kHullClearance) {
             return node;
         }
-        // A sea small enough to be all on screen still gets its ship, as far out as was drawn.
+        // A sea small enough to be all on screen, or all but covered by the player's ship, still
+        // gets its ship: as far from the player's hull, or without one from the screen's centre, as
+        // was drawn, so that the two do not start inside each other.
         const Engine::Vector3 at = GetNodeOnViewport(*node);
-        const float distance = glm::length(Engine::Vector2(at.x - 0.5f, at.y - 0.5f));
+        const float distance = hull ? fromHull : glm::length(Engine::Vector2(at.x - 0.5f, at.y - 0.5f));
         if (distance > farthestDistance) {
             farthest = node;
             farthestDistance = distance;
         }
     }
     return farthest;
+}
+
+std::optional<Generator::Hull> Generator::PlayerHull() const {
+    const Core::Ship* ship = PlayerShip();
+    if (ship == nullptr || ship->Rafts.empty()) {
+        return std::nullopt;
+    }
+    Hull hull{ship->WorldPosition(), 0.0f};
+    hull.centre.y = 0.0f;
+    for (const Engine::Ref<Core::Raft>& raft : ship->Rafts) {
+        if (raft) {
+            Engine::Vector3 at = raft->WorldPosition();
+            at.y = 0.0f;
+            hull.radius = std::max(hull.radius, glm::length(at - hull.centre) + kHalfTile);
+        }
+    }
+    return hull;
+}
+
+Core::Ship* Generator::PlayerShip() const {
+    if (Core::Ship* ship = player.Get()) {
+        return ship;
+    }
+    Engine::GameObject* named = Engine::GameObject::Find("Player");
+    return named != nullptr ? named->GetComponent<Core::Ship>() : nullptr;
 }
 
 Engine::Vector3 Generator::GetNodeOnViewport(const World::Node& node) const {
@@ -301,11 +340,7 @@ void Generator::SpawnHelp(Engine::Vector3 position) {
 }
 
 void Generator::HelpOnEndStage(int count) {
-    Core::Ship* ship = player.Get();
-    if (ship == nullptr) {
-        Engine::GameObject* named = Engine::GameObject::Find("Player");
-        ship = named != nullptr ? named->GetComponent<Core::Ship>() : nullptr;
-    }
+    Core::Ship* ship = PlayerShip();
     if (ship == nullptr) {
         Engine::Log::Error("Generator: no player's ship to help");
         return;

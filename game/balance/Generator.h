@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,9 @@ public:
     World::Node* GetRandomEmptyNode() const;
     // A uniformly drawn empty node, now counted as taken; null after logging when none is left.
     World::Node* TakeRandomEmptyNode();
-    // A drawn empty node off screen, drawn again up to kOffScreenRetries times while it is on screen
-    // or near it; when every draw was on screen, the one farthest from the screen's centre.
+    // A drawn empty node off screen and clear of the player's hull, drawn again up to
+    // kOffScreenRetries times while it is not; when no draw was, the one farthest from the player's
+    // hull (from the screen's centre without a player's ship).
     World::Node* GetNodeAwayFromScreen() const;
     // The node's position in the camera's viewport (0-1 across the screen); the screen's centre
     // without a camera.
@@ -117,6 +119,14 @@ public:
     Engine::GameObject* Make(const std::string* templateName, Engine::Vector3 position);
 
 private:
+    // Where the player's ship lies on the sea: its centre and the radius its tiles reach.
+    struct Hull {
+        Engine::Vector3 centre;
+        float radius;
+    };
+    std::optional<Hull> PlayerHull() const;
+    // `player`, or the ship on the object named "Player".
+    Core::Ship* PlayerShip() const;
     Engine::Routine Countdown();
     Engine::Routine LoadInterstitial();
     void RunModules();

@@ -86,7 +86,8 @@ TEST_F(RunReportAtSea, TheJsonObjectHasItsKeysInOrderWithThePlayersShipAndTheMon
     EXPECT_EQ(report.Json({180, 3.0, 0.25, "Gameplay"}),
               R"({"frames":180,"simSeconds":3.0,"wallSeconds":0.25,"scene":"Gameplay",)"
               R"("player":{"rafts":1,"units":1,"healty":40.0,"damage":7.5},)"
-              R"("battles":{"started":0,"won":0,"lost":0},"money":25})");
+              R"("battles":{"started":0,"won":0,"lost":0},"money":25,)"
+              R"("level":0,"stage":-1,"stagesWon":0,"stagesLost":0,"revivals":0,"bossesBeaten":0,"levelsWon":0})");
     EXPECT_THAT(report.ProgressLine(10.0),
                 testing::MatchesRegex(".*10.0 s simulated, rafts 1, units 1, healty 40.0, damage 7.5, "
                                       "battles 0 started 0 won 0 lost, money \\+25"));
@@ -97,7 +98,7 @@ TEST_F(RunReportAtSea, MoneyEarnedFromABalanceStoredAtTheBottomOfTheRangeToTheTo
     RunReport report;
     Money::SetSoftCurrency(std::numeric_limits<int>::max());
 
-    EXPECT_THAT(report.Json({1, 0.0, 0.0, "Gameplay"}), testing::EndsWith(R"("money":4294967295})"));
+    EXPECT_THAT(report.Json({1, 0.0, 0.0, "Gameplay"}), testing::HasSubstr(R"("money":4294967295,)"));
     EXPECT_THAT(report.ProgressLine(1.0), testing::EndsWith("money +4294967295"));
 }
 
@@ -145,7 +146,8 @@ TEST(RunReportProgram, AJsonReportIsTheOnlyThingOnStdoutAndHasEveryFieldInOrder)
     const auto report = nlohmann::ordered_json::parse(run.out);
 
     EXPECT_THAT(Keys(report), testing::ElementsAre("frames", "simSeconds", "wallSeconds", "scene", "player",
-                                                   "battles", "money"));
+                                                   "battles", "money", "level", "stage", "stagesWon",
+                                                   "stagesLost", "revivals", "bossesBeaten", "levelsWon"));
     EXPECT_THAT(Keys(report["player"]), testing::ElementsAre("rafts", "units", "healty", "damage"));
     EXPECT_THAT(Keys(report["battles"]), testing::ElementsAre("started", "won", "lost"));
     EXPECT_EQ(report["frames"], 720);
@@ -233,32 +235,7 @@ TEST(RunReportProgram, TheReadmesExampleProgressLineHasTheShapeOfARealOne) {
     EXPECT_THAT(run.err, testing::ContainsRegex(shape)) << "README: " << example[0];
 }
 
-// The Gameplay scene as the program starts it, looked over after its first frames: whether the
-// player's ship there can start battles and some other ship there can answer them.
-class Acceptance : public Tests::UnitWorld {
-protected:
-    bool GameplayHasBattles() {
-        app.Scenes().SetBuildList({"Gameplay"});
-        app.Scenes().LoadSceneNow(0);
-        Frames(2);
-        bool playerFights = false;
-        bool enemyFights = false;
-        for (const Core::Ship* ship : Engine::GameObject::FindObjectsOfType<Core::Ship>()) {
-            const bool fights = ship->HasSystem<Voral::Battle::BattleSystem>();
-            if (ship->GetGameObject().Name() == "Player") {
-                playerFights = fights && ship->HasSystem<Core::IAgressorLogic>();
-            } else {
-                enemyFights = enemyFights || fights;
-            }
-        }
-        return playerFights && enemyFights;
-    }
-};
-
-TEST_F(Acceptance, TwoMinutesOfAutopilotFromSeedOneGrowTheShipTakeSwimmersAboardAndWinABattle) {
-    if (!GameplayHasBattles()) {
-        GTEST_SKIP() << "the Gameplay scene has no player and enemy ships with battle systems yet";
-    }
+TEST(Acceptance, TwoMinutesOfAutopilotFromSeedOneGrowTheShipTakeSwimmersAboardAndWinABattle) {
     Tests::TempDir dir;
     // Without the autopilot nobody steers: the ship as the scene set it up.
     const ProgramRun start = RunGame("--headless --frames 10 --seed 1 --report json", dir);

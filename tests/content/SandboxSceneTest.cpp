@@ -220,13 +220,13 @@ TEST_F(Sandbox, TheAuthoredDataReadsWithoutErrors) {
     EXPECT_GT(def.Swimmers.Count, 0);
 }
 
-TEST_F(Sandbox, StartupGoesOnToTheGameSceneBuiltFromTheData) {
+TEST_F(Sandbox, TheSceneByThatNameIsBuiltFromTheData) {
     Engine::Random::InitState(1);
-    app.Scenes().SetBuildList({"Startup", "Gameplay"});
+    app.Scenes().SetBuildList({"Sandbox"});
     app.Scenes().LoadSceneNow(0);
     Frames(2);
 
-    EXPECT_EQ(app.Scenes().ActiveScene().Name(), "Gameplay");
+    EXPECT_EQ(app.Scenes().ActiveScene().Name(), "Sandbox");
     const SandboxDef def = SandboxDef::Authored();
     int loose = 0;
     for (GameObject* root : app.Scenes().ActiveScene().RootObjects()) {
@@ -240,7 +240,7 @@ TEST_F(Sandbox, StartupGoesOnToTheGameSceneBuiltFromTheData) {
 
 TEST_F(Sandbox, ALostPlayersShipRestartsTheSceneAfterTheDelay) {
     Engine::Random::InitState(1);
-    app.Scenes().SetBuildList({"Startup", "Gameplay"});
+    app.Scenes().SetBuildList({"Startup", "Sandbox"});
     app.Scenes().LoadSceneNow(1);
     auto* first = GameObject::Find("Player");
     ASSERT_NE(first, nullptr);
@@ -260,7 +260,7 @@ TEST_F(Sandbox, ALostPlayersShipRestartsTheSceneAfterTheDelay) {
     app.RunFrames(20);
 
     EXPECT_FALSE(lost);
-    EXPECT_EQ(app.Scenes().ActiveScene().Name(), "Gameplay");
+    EXPECT_EQ(app.Scenes().ActiveScene().Name(), "Sandbox");
     auto* again = GameObject::Find("Player");
     ASSERT_NE(again, nullptr);
     auto* newShip = again->GetComponent<Voral::Core::Ship>();

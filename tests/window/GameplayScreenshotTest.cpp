@@ -1,4 +1,4 @@
-// The game scene as the player first sees it, drawn offscreen and judged by regions and colours.
+// The sandbox sea around the player's ship, drawn offscreen and judged by regions and colours.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -83,10 +83,10 @@ protected:
     GameplayScreenshot() { Engine::ScreenSync::Apply(kWidth, kHeight); }
     ~GameplayScreenshot() override { Engine::Screen::Reset(); }
 
-    // Two seconds of the game scene from seed 1.
+    // Two seconds of the sandbox sea from seed 1.
     void Play() {
         Engine::Random::InitState(1);
-        app.Scenes().SetBuildList({"Startup", "Gameplay"});
+        app.Scenes().SetBuildList({"Sandbox"});
         app.Scenes().LoadSceneNow(0);
         app.RunFrames(120);
     }
@@ -184,7 +184,7 @@ bool Near(Color a, Color b, float tolerance) {
 
 TEST_F(GameplayScreenshot, WaterAroundThePlayersShipInTheMiddleWithItsRailsAndTheMoneyCounter) {
     const Engine::Bitmap frame = PlayAndDraw();
-    ASSERT_EQ(app.Scenes().ActiveScene().Name(), "Gameplay");
+    ASSERT_EQ(app.Scenes().ActiveScene().Name(), "Sandbox");
     const Tilefleet::Content::SandboxDef def = Tilefleet::Content::SandboxDef::Authored();
     Engine::Camera* camera = Engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
@@ -278,7 +278,7 @@ TEST_F(GameplayScreenshot, TheUnlockedBuildingsArriveOnThePlayersShipEachShowing
         save.UnlockBuilding(Voral::Balance::Personality::Player, building, false);
     }
     Engine::Random::InitState(1);
-    app.Scenes().SetBuildList({"Startup", "Gameplay"});
+    app.Scenes().SetBuildList({"Sandbox"});
     app.Scenes().LoadSceneNow(0);
     app.RunFrames(5 * 60);
     Engine::GameObject* root = Engine::GameObject::Find("Player");

@@ -1,0 +1,103 @@
+#include "app/MenuPilot.h"
+
+#include "engine/publisher/SimulatedPublisherSdk.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "game/balance/LevelManager.h"
+#include "game/balance/Money.h"
+#include "game/ui/ReviveDeal.h"
+#include "game/ui/ScoreMenu.h"
+#include "game/ui/StartScreen.h"
+#include "game/ui/UpgradeDeal.h"
+#include "game/ui/UpgradeEndStage.h"
+
+namespace Tilefleet {
+
+namespace {
+using Voral::Balance::LevelManager;
+
+// A video asked for by a deal has not answered yet (its close and its reward come a frame apart).
+bool Waiting(const Voral::UI::UpgradeEndStage* deals, const Voral::UI::UpgradeDeal* revive) {
+    const bool reviveWaits = revive != nullptr && revive->isWaitingVideo;
+    return reviveWaits ||
+           (deals != nullptr && (deals->UnitDeal->isWaitingVideo || deals->HpDeal->isWaitingVideo ||
+                                 deals->DpDeal->isWaitingVideo));
+}
+
+// A deal's button that money pays for now.
+bool Affordable(const Engine::Ref<Engine::Button>& button, const Voral::UI::UpgradeDeal* deal) {
+    return button && deal != nullptr && button->IsInteractable() &&
+           Voral::Currency::Money::isEnoughMoney(deal->Cost());
+}
+}  // namespace
+
+void MenuPilot::Act() {
+    LevelManager* manager = LevelManager::Instance.Get();
+    if (manager == nullptr) {
+        return;
+    }
+    // A new scene is looked at before anything is pressed; its components have not started yet.
+    if (manager->Id() != _manager) {
+        _manager = manager->Id();
+        _nextPress = Engine::Time::UnscaledElapsed() + kSecondsBetweenPresses;
+    }
+    const Voral::UI::UpgradeEndStage* deals = manager->menu ? manager->menu->RewardBonus.Get() : nullptr;
+    if (Engine::SimulatedPublisherSdk::CurrentAd() || Waiting(deals, manager->RevivePlayerDeal.get()) ||
+        Engine::Time::UnscaledElapsed() < _nextPress) {
+        return;
+    }
+    switch (manager->CurrentPhase()) {
+        case LevelManager::Phase::StartScreen:
+            if (manager->startScreen && manager->startScreen->startButton) {
+                Press(manager->startScreen->startButton->GetComponent<Engine::Button>());
+            }
+            break;
+        case LevelManager::Phase::Won:
+            ActOnWin();
+            break;
+        case LevelManager::Phase::Lost:
+            ActOnLoss();
+            break;
+        case LevelManager::Phase::Running:
+        case LevelManager::Phase::LevelEnd:
+            break;
+    }
+}
+
+bool MenuPilot::Press(Engine::Button* button) {
+    if (button == nullptr || !button->IsInteractable() || !button->Press()) {
+        return false;
+    }
+    _nextPress = Engine::Time::UnscaledElapsed() + kSecondsBetweenPresses;
+    return true;
+}
+
+bool MenuPilot::ActOnWin() {
+    Voral::UI::ScoreMenu* menu = LevelManager::Instance->menu.Get();
+    if (menu == nullptr || !menu->NextButton || !menu->NextButton->IsInteractable()) {
+        return false;
+    }
+    if (Voral::UI::UpgradeEndStage* deals = menu->RewardBonus.Get()) {
+        if (Affordable(deals->HpUpgradeButton, deals->HpDeal.get())) {
+            return Press(deals->HpUpgradeButton.Get());
+        }
+        if (Affordable(deals->DpUpgradeButton, deals->DpDeal.get())) {
+            return Press(deals->DpUpgradeButton.Get());
+        }
+        if (Press(deals->MoreUnitButton.Get())) {
+            return true;
+        }
+    }
+    return Press(menu->NextButton.Get());
+}
+
+bool MenuPilot::ActOnLoss() {
+    Voral::UI::ScoreMenu* menu = LevelManager::Instance->menu.Get();
+    if (menu == nullptr) {
+        return false;
+    }
+    return Press(menu->RewardRevive.Get()) || Press(menu->NextButton.Get());
+}
+
+}  // namespace Tilefleet

@@ -1,0 +1,143 @@
+#include "content/scenes/LevelScene.h"
+
+#include "content/balance/BuildingsData.h"
+#include "content/scenes/LevelSceneDef.h"
+#include "content/scenes/StageSea.h"
+#include "content/ui/GameHud.h"
+#include "content/ui/LanguageFiles.h"
+#include "content/ui/ScoreMenuBuilder.h"
+#include "content/ui/StartScreenBuilder.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/balance/BossGenerator.h"
+#include "game/balance/GSViewer.h"
+#include "game/balance/Generator.h"
+#include "game/balance/LevelManager.h"
+#include "game/balance/UnlockableEntities.h"
+#include "game/balance/UnlockedBuildingsAdder.h"
+#include "game/core/Ship.h"
+#include "game/publisher/TumoSDKManager.h"
+#include "game/ui/InGameUI.h"
+#include "game/ui/JoystickArea.h"
+#include "game/ui/ScoreMenu.h"
+#include "game/ui/StartScreen.h"
+#include "game/ui/UpgradeEndStage.h"
+#include "game/world/CameraLook.h"
+#include "game/world/DeathEventSystem.h"
+#include "game/world/ExplosivePool.h"
+#include "game/world/ShipPaint.h"
+
+namespace Tilefleet::Content {
+
+namespace {
+using Engine::GameObject;
+using Voral::Balance::LevelManager;
+
+Voral::Core::Ship& MakePlayer(const LevelSceneDef& def) {
+    GameObject& root = GameObject::Instantiate("Vessels/Player");
+    root.AddComponent<Voral::World::ShipPaint>().SetColors(def.PlayerRails);
+    // The beaten ship sinks for a moment before the loss menu shows.
+    auto& death = root.AddComponent<Voral::World::DeathEventSystem>();
+    death._delay = def.LoseMenuSeconds;
+    death.OnDeathEvent.Add([] { LevelManager::CallLoseState(); });
+    return *root.GetComponent<Voral::Core::Ship>();
+}
+
+void MakeBuildingsAdder(Voral::Core::Ship& player) {
+    GameObject& object = GameObject::Create("UnlockedBuildingsAdder", &player.GetTransform());
+    auto& adder = object.AddComponent<Voral::Balance::UnlockedBuildingsAdder>();
+    adder._spawnEffect = &GameObject::Instantiate("Effects/Explosion");
+}
+
+// The main camera follows the live virtual camera of the rig; the player's is moved after the ship
+// by CameraLook.
+void MakeCameras(const LevelSceneDef& def, Voral::Core::Ship& player, LevelScene::Layout& layout) {
+    GameObject& main = GameObject::Create("Main Camera");
+    main.SetTag(Engine::Camera::kMainCameraTag);
+    auto& camera = main.AddComponent<Engine::Camera>();
+    camera.SetFieldOfView(def.FieldOfView);
+    main.AddComponent<Engine::CameraBrain>();
+    layout.camera = &camera;
+
+    GameObject& rig = GameObject::Create("PlayerCamera");
+    rig.GetTransform().SetPosition(player.GetTransform().Position() + def.LookOffset);
+    rig.GetTransform().SetEulerAngles(def.LookAngle);
+    main.GetTransform().SetPosition(rig.GetTransform().Position());
+    main.GetTransform().SetEulerAngles(def.LookAngle);
+    auto& virtualCamera = rig.AddComponent<Engine::VirtualCamera>();
+    virtualCamera.SetPriority(def.PlayerCameraPriority);
+    virtualCamera.SetFieldOfView(def.FieldOfView);
+    auto& look = rig.AddComponent<Voral::World::CameraLook>();
+    look.lookTarget = &player.GetGameObject();
+    look.lookOffset = def.LookOffset;
+    look.angle = def.LookAngle;
+    layout.playerCamera = &virtualCamera;
+}
+
+// The scene's controls call the level flow, as the scene data binds them.
+void Bind(LevelManager& manager, const StartScreenLayout& start, const ScoreMenuLayout& menu,
+          Voral::Balance::Generator& generator) {
+    Voral::UI::StartScreen& screen = *start.screen;
+    start.start->OnClick.Add(&manager, &LevelManager::StartGame);
+    menu.next->OnClick.Add(&manager, &LevelManager::OnNextStage);
+    menu.revive->OnClick.Add(&manager, &LevelManager::CallDealRevivePlayer);
+    menu.deals->OnExtraUnits.Add(&generator, [&generator](int count) { generator.HelpOnEndStage(count); });
+    Voral::Balance::BossGenerator::OnBossCalled.Add(&screen, &Voral::UI::StartScreen::CallBossOnMenu);
+    Voral::Balance::BossGenerator::OnBossDefeated.Add(&manager, [] { LevelManager::CallWinState(); });
+    Voral::Balance::Generator::OnGameAreaChanged.Add(
+        &manager, [](int area) { LevelManager::Size = static_cast<float>(area); });
+}
+}  // namespace
+
+LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
+    // Before any ship: the buildings on rafts read their levels from the scene's progression.
+    GameObject::Create("UnlockableEntities")
+        .AddComponent<Voral::Balance::UnlockableEntities>(BuildingsData::Authored().Progression);
+    // The publisher's bridge keeps itself across scenes; a second copy hands on and goes.
+    GameObject::Create("TumoSDKManager").AddComponent<Orix::TumoSDKManager>();
+
+    Layout layout;
+    GameObject& flow = GameObject::Create("LevelManager");
+    auto& manager = flow.AddComponent<LevelManager>();
+    layout.manager = &manager;
+    layout.viewer = &flow.AddComponent<Voral::Balance::GSViewer>();
+
+    Voral::Core::Ship& player = MakePlayer(def);
+    layout.player = &player;
+    MakeBuildingsAdder(player);
+    GameObject::Create("ExplosivePool").AddComponent<Voral::World::ExplosivePool>();
+    MakeCameras(def, player, layout);
+
+    const GameHud::Layout hud = GameHud::Build();
+    layout.hud = hud.hud;
+    layout.joystick = hud.joystick;
+    GameObject& canvas = *hud.canvas;
+    const StageSea::Layout sea = StageSea::Build(canvas);
+    layout.generator = sea.generator;
+    layout.bossGenerator = sea.bossGenerator;
+    sea.generator->player = &player;
+
+    const ScoreMenuLayout menu = ScoreMenuBuilder::Build(canvas);
+    const StartScreenLayout start =
+        StartScreenBuilder::Build(canvas, menu.menu.Get(), &hud.joystick->GetGameObject(), nullptr);
+    start.screen->Player = &player;
+    menu.deals->SetPlayer(&player);
+    menu.deals->SetStartScreen(start.screen.Get());
+    layout.menu = menu.menu;
+    layout.startScreen = start.screen;
+
+    manager.menu = menu.menu;
+    manager.startScreen = start.screen;
+    manager.inputCanvas = &hud.joystick->GetGameObject();
+    manager.generator = sea.generator;
+    manager.player = &player;
+    Bind(manager, start, menu, *sea.generator);
+
+    LanguageFiles::AddManager(GameObject::Create("Localization"));
+    return layout;
+}
+
+}  // namespace Tilefleet::Content
