@@ -94,8 +94,9 @@ void Bind(LevelManager& manager, const StartScreenLayout& start, const ScoreMenu
 
 LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     // Before any ship: the buildings on rafts read their levels from the scene's progression.
-    GameObject::Create("UnlockableEntities")
-        .AddComponent<Voral::Balance::UnlockableEntities>(BuildingsData::Authored().Progression);
+    auto& progression =
+        GameObject::Create("UnlockableEntities")
+            .AddComponent<Voral::Balance::UnlockableEntities>(BuildingsData::Authored().Progression);
     // The publisher's bridge keeps itself across scenes; a second copy hands on and goes.
     GameObject::Create("TumoSDKManager").AddComponent<Orix::TumoSDKManager>();
 
@@ -135,6 +136,8 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     manager.generator = sea.generator;
     manager.player = &player;
     Bind(manager, start, menu, *sea.generator);
+    // Only a won stage is a passed one for the unlocks.
+    manager.OnStageWon.Add(&progression, &Voral::Balance::UnlockableEntities::OnStagePassed);
 
     LanguageFiles::AddManager(GameObject::Create("Localization"));
     return layout;

@@ -39,7 +39,7 @@ GameObject& Placeholder(const char* name, GameObject& parent, Vector2 corner, Ve
 }
 
 Engine::InputField& NameField(GameObject& root, Voral::UI::StartScreen& screen) {
-    Engine::Image& plate = UiBuild::Panel("NameField", root, {240.0f, 1560.0f}, {600.0f, 110.0f}, kPlate);
+    Engine::Image& plate = UiBuild::Panel("NameField", root, {240.0f, 1260.0f}, {600.0f, 110.0f}, kPlate);
     Engine::Text& text =
         UiBuild::Label("Text", plate.GetGameObject(), {0.0f, 0.0f}, {600.0f, 110.0f}, "", 60);
     auto& field = plate.GetGameObject().AddComponent<Engine::InputField>();
@@ -52,16 +52,16 @@ Engine::InputField& NameField(GameObject& root, Voral::UI::StartScreen& screen) 
 }
 
 void LevelRow(GameObject& root, Voral::UI::StartScreen& screen) {
-    screen.Clevel = &UiBuild::Label("Clevel", root, {80.0f, 1400.0f}, {140.0f, 110.0f}, "0", 72, kGold);
-    screen.Nlevel = &UiBuild::Label("Nlevel", root, {860.0f, 1400.0f}, {140.0f, 110.0f}, "1", 72, kGold);
+    screen.Clevel = &UiBuild::Label("Clevel", root, {80.0f, 1120.0f}, {140.0f, 110.0f}, "0", 72, kGold);
+    screen.Nlevel = &UiBuild::Label("Nlevel", root, {860.0f, 1120.0f}, {140.0f, 110.0f}, "1", 72, kGold);
     auto& progress =
-        UiBuild::Box("Progress", root, {240.0f, 1435.0f}, {600.0f, 40.0f}).AddComponent<Engine::Slider>();
+        UiBuild::Box("Progress", root, {240.0f, 1155.0f}, {600.0f, 40.0f}).AddComponent<Engine::Slider>();
     progress.SetInteractable(false);
     screen.Progress = &progress;
     for (int i = 0; i < Voral::UI::StartScreen::kStageCount; ++i) {
         screen.Stages[i] =
             &UiBuild::Panel("Stage" + std::to_string(i + 1), root,
-                            {260.0f + static_cast<float>(i) * 120.0f, 1420.0f}, {70.0f, 70.0f}, kGold)
+                            {260.0f + static_cast<float>(i) * 120.0f, 1140.0f}, {70.0f, 70.0f}, kGold)
                  .GetGameObject();
     }
 }
@@ -81,7 +81,7 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
     addTower.AddComponent<Engine::Button>();
     fight.SetActive(false);
     addTower.SetActive(false);
-    GameObject& towerPanel = Placeholder("TowerPanel", canvas, {140.0f, 1100.0f}, {800.0f, 360.0f}, "TOWERS");
+    GameObject& towerPanel = Placeholder("TowerPanel", canvas, {780.0f, 1040.0f}, {260.0f, 150.0f}, "TOWERS");
     towerPanel.SetActive(false);
     Engine::Text& loopHint = UiBuild::Label("Loop", canvas, {0.0f, 640.0f}, {1080.0f, 120.0f}, "SWIPE", 64);
     loopHint.GetGameObject().AddComponent<Voral::UI::LoopObj>();
@@ -101,8 +101,12 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
     screen.scoreMenu = scoreMenu;
     screen.Displayer = namePlate;
     screen.Joystick = joystick;
+    // The stick comes with play; the colour buttons lie where it will be.
+    if (joystick != nullptr) {
+        joystick->SetActive(false);
+    }
 
-    Engine::Text& level = UiBuild::Label("Level", root, {0.0f, 1700.0f}, {1080.0f, 140.0f}, "", 96);
+    Engine::Text& level = UiBuild::Label("Level", root, {0.0f, 1390.0f}, {1080.0f, 130.0f}, "", 96);
     level.GetGameObject().AddComponent<Voral::UI::LevelDisplayer>();
     layout.name = &NameField(root, screen);
     LevelRow(root, screen);
@@ -118,9 +122,9 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
     Engine::Button& start =
         UiBuild::LabelledButton("StartButton", root, {240.0f, 620.0f}, {600.0f, 200.0f}, kStart, "START", 88);
     start.OnClick.Add(&screen, &Voral::UI::StartScreen::StartGame);
-    GameObject& reset = Placeholder("ResetButton", root, {40.0f, 1760.0f}, {220.0f, 110.0f}, "RESET");
+    GameObject& reset = Placeholder("ResetButton", root, {20.0f, 1560.0f}, {200.0f, 110.0f}, "RESET");
     reset.AddComponent<Engine::Button>();
-    GameObject& daily = Placeholder("DailyPanel", root, {240.0f, 900.0f}, {600.0f, 300.0f}, "DAILY");
+    GameObject& daily = Placeholder("DailyPanel", root, {860.0f, 1560.0f}, {200.0f, 110.0f}, "DAILY");
 
     screen.OnlyInGameUI = &inGame;
     screen.fightButton = &fight;

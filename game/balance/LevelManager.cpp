@@ -93,6 +93,7 @@ void LevelManager::Win() {
     menu->Lose = false;
     menu->stage = generator->CurrentStageId + 1;
     ShowResult(true);
+    OnStageWon.Raise();
 }
 
 void LevelManager::Lose() {

@@ -53,6 +53,8 @@ public:
     std::shared_ptr<UI::ReviveDeal> RevivePlayerDeal;
     int level = 0;
     Engine::Event<> OnStageEnd;
+    // Raised after OnStageEnd when the stage was won: what counts passed stages listens here.
+    Engine::Event<> OnStageWon;
     // Not raised on revival.
     Engine::Event<> OnStageStart;
 

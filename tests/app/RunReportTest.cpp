@@ -83,11 +83,12 @@ TEST_F(RunReportAtSea, TheJsonObjectHasItsKeysInOrderWithThePlayersShipAndTheMon
     MakeRaft("loose", Vector3(9.0f, 0.0f, 9.0f));
     Money::SetSoftCurrency(125);
 
-    EXPECT_EQ(report.Json({180, 3.0, 0.25, "Gameplay"}),
-              R"({"frames":180,"simSeconds":3.0,"wallSeconds":0.25,"scene":"Gameplay",)"
-              R"("player":{"rafts":1,"units":1,"healty":40.0,"damage":7.5},)"
-              R"("battles":{"started":0,"won":0,"lost":0},"money":25,)"
-              R"("level":0,"stage":-1,"stagesWon":0,"stagesLost":0,"revivals":0,"bossesBeaten":0,"levelsWon":0})");
+    EXPECT_EQ(
+        report.Json({180, 3.0, 0.25, "Gameplay"}),
+        R"({"frames":180,"simSeconds":3.0,"wallSeconds":0.25,"scene":"Gameplay",)"
+        R"("player":{"rafts":1,"units":1,"healty":40.0,"damage":7.5},)"
+        R"("battles":{"started":0,"won":0,"lost":0},"money":25,)"
+        R"("level":0,"stage":-1,"stagesWon":0,"stagesLost":0,"revivals":0,"bossesBeaten":0,"levelsWon":0})");
     EXPECT_THAT(report.ProgressLine(10.0),
                 testing::MatchesRegex(".*10.0 s simulated, rafts 1, units 1, healty 40.0, damage 7.5, "
                                       "battles 0 started 0 won 0 lost, money \\+25"));
@@ -248,6 +249,38 @@ TEST(Acceptance, TwoMinutesOfAutopilotFromSeedOneGrowTheShipTakeSwimmersAboardAn
     EXPECT_GT(after["player"]["rafts"], before["rafts"]) << end.out;
     EXPECT_GT(after["player"]["units"], before["units"]) << end.out;
     EXPECT_GE(after["battles"]["won"], 1) << end.out;
+}
+
+}  // namespace
+
+namespace {
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(LevelRun, ThreeLevelsFromSeedOneAreWonStageByStageAndStoredWithTheSceneAfterEachLevelEntered) {
+    Tests::TempDir dir;
+    const ProgramRun run = RunGame("--headless --autopilot --levels 3 --seed 1 --report json", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto report = nlohmann::json::parse(run.out);
+
+    EXPECT_EQ(report["level"], 3) << run.out;
+    EXPECT_EQ(report["stagesWon"], 15) << run.out;
+    EXPECT_EQ(report["bossesBeaten"], 3) << run.out;
+    EXPECT_EQ(report["levelsWon"], 3) << run.out;
+    EXPECT_EQ(report["scene"], "TurretBonus") << "the run ends as the third won level leaves its scene";
+    EXPECT_EQ(Count(run.err, "Scene loaded: TurretBonus"), 3);
+    EXPECT_EQ(Count(run.err, "Scene loaded: Gameplay"), 3) << "and back to the game after the first two";
+
+    // The stored level, as the next run finds it.
+    const ProgramRun next = RunGame("--headless --frames 2 --report json", dir);
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(nlohmann::json::parse(next.out)["level"], 3) << next.out;
 }
 
 }  // namespace
