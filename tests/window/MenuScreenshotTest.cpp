@@ -89,9 +89,9 @@ TEST_F(MenuScreenshot, TheStartScreenShowsTheLevelInChineseAndABigGreenStartButt
     EXPECT_EQ(CaptionOf(start.start), "开始游戏");
     auto green = [](Color c) { return c.g > 0.55f && c.r < 0.3f && c.b < 0.4f; };
     EXPECT_GT(Share(frame, OnCanvas(240.0f, 620.0f, 600.0f, 200.0f), green), 0.5);
-    // The caption "开始游戏" in white over the button, and "关卡1" at the top.
+    // The caption "开始游戏" in white over the button, and "关卡1" above the name.
     EXPECT_GT(Share(frame, OnCanvas(240.0f, 620.0f, 600.0f, 200.0f), IsWhite), 0.03);
-    EXPECT_GT(Share(frame, OnCanvas(0.0f, 1700.0f, 1080.0f, 140.0f), IsWhite), 0.02);
+    EXPECT_GT(Share(frame, OnCanvas(0.0f, 1390.0f, 1080.0f, 130.0f), IsWhite), 0.02);
     EXPECT_TRUE(gui.Fonts().Glyphs().Contains(U'关'));
 }
 
