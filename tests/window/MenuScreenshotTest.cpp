@@ -91,7 +91,7 @@ TEST_F(MenuScreenshot, TheStartScreenShowsTheLevelInChineseAndABigGreenStartButt
     EXPECT_GT(Share(frame, OnCanvas(240.0f, 620.0f, 600.0f, 200.0f), green), 0.5);
     // The caption "开始游戏" in white over the button, and "关卡1" above the name.
     EXPECT_GT(Share(frame, OnCanvas(240.0f, 620.0f, 600.0f, 200.0f), IsWhite), 0.03);
-    EXPECT_GT(Share(frame, OnCanvas(0.0f, 1390.0f, 1080.0f, 130.0f), IsWhite), 0.02);
+    EXPECT_GT(Share(frame, OnCanvas(340.0f, 1390.0f, 400.0f, 130.0f), IsWhite), 0.02);
     EXPECT_TRUE(gui.Fonts().Glyphs().Contains(U'关'));
 }
 
