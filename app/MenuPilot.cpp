@@ -47,7 +47,11 @@ void MenuPilot::Act() {
         Engine::Time::UnscaledElapsed() < _nextPress) {
         return;
     }
-    switch (manager->CurrentPhase()) {
+    if (manager->CurrentPhase() != _phase) {
+        _phase = manager->CurrentPhase();
+        _videoAsked = false;
+    }
+    switch (_phase) {
         case LevelManager::Phase::StartScreen:
             if (manager->startScreen && manager->startScreen->startButton) {
                 Press(manager->startScreen->startButton->GetComponent<Engine::Button>());
@@ -85,7 +89,8 @@ bool MenuPilot::ActOnWin() {
         if (Affordable(deals->DpUpgradeButton, deals->DpDeal.get())) {
             return Press(deals->DpUpgradeButton.Get());
         }
-        if (Press(deals->MoreUnitButton.Get())) {
+        if (!_videoAsked && Press(deals->MoreUnitButton.Get())) {
+            _videoAsked = true;
             return true;
         }
     }
@@ -97,7 +102,11 @@ bool MenuPilot::ActOnLoss() {
     if (menu == nullptr) {
         return false;
     }
-    return Press(menu->RewardRevive.Get()) || Press(menu->NextButton.Get());
+    if (!_videoAsked && Press(menu->RewardRevive.Get())) {
+        _videoAsked = true;
+        return true;
+    }
+    return Press(menu->NextButton.Get());
 }
 
 }  // namespace Tilefleet

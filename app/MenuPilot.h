@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "game/balance/LevelManager.h"
 
 namespace Engine {
 class Button;
@@ -13,6 +14,7 @@ namespace Tilefleet {
 // - a won stage: the health deal and then the damage deal whenever money covers their price, the
 //   extra-unit deal by video (it is never sold for money), then Next;
 // - a lost stage: the revival by video while it is offered, else Next (back to the start screen).
+// It asks for one video per result menu: a request the bridge refuses is not repeated.
 // Each press waits kSecondsBetweenPresses, so that a watcher sees what happened.
 class MenuPilot {
 public:
@@ -26,6 +28,8 @@ private:
     bool ActOnLoss();
 
     Engine::ObjectId _manager;
+    Voral::Balance::LevelManager::Phase _phase = Voral::Balance::LevelManager::Phase::StartScreen;
+    bool _videoAsked = false;
     double _nextPress = 0.0;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/Autopilot.h"
 #include "app/RunReport.h"
@@ -12,12 +13,15 @@
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "engine/storage/Prefs.h"
 
-// Autopiloted play of the Gameplay scene on the headless runner's clock (1/60 s a frame) from a
-// fixed seed. Sim/AutopilotMinute plays 60 simulated seconds per iteration and reports
+// Autopiloted play on the headless runner's clock (1/60 s a frame) from a fixed seed.
+// Sim/AutopilotMinute plays 60 simulated seconds of the sandbox sea per iteration and reports
 // realtime_factor, simulated seconds per second of wall time (target: at least 200), with the
 // scene's loading left out of the time. Sim/AutopilotSteer counts the autopilot's own heap
-// allocations per frame after ten seconds of play.
+// allocations per frame after ten seconds of it. Sim/Level0 plays the game scene from the start
+// screen until level 0 is won (the scene after the level is entered), start-up included, and
+// reports its realtime_factor, the simulated seconds it took and the stages won.
 
 namespace {
 
@@ -39,17 +43,21 @@ void InstallSettings() {
     benchmark::DoNotOptimize(installed);
 }
 
-// The Gameplay scene loaded from the seed, with the autopilot at the helm before every frame's
-// fixed steps and the report watching after every frame, as in a headless run.
+// A scene loaded from the seed, with the autopilot at the helm before every frame's fixed steps
+// and the report watching after every frame, as in a headless run. The stores stay closed: the
+// progress a run makes lives in memory and goes with it.
 class AutopilotedPlay {
 public:
-    AutopilotedPlay() {
+    explicit AutopilotedPlay(const char* scene) {
         InstallSettings();
         Engine::Random::InitState(kSeed);
+        Engine::Prefs::DeleteAll();
         _app.SetInputPoll([this] { _pilot.Steer(); });
         Engine::SceneManager& scenes = _app.Scenes();
-        scenes.SetBuildList(Engine::Settings::Current().GetStringList("scenes"));
-        scenes.LoadSceneNow(scenes.BuildIndexOf("Gameplay"));
+        std::vector<std::string> list = Engine::Settings::Current().GetStringList("scenes");
+        list.emplace_back("Sandbox");
+        scenes.SetBuildList(std::move(list));
+        scenes.LoadSceneNow(scenes.BuildIndexOf(scene));
         _report.emplace();
     }
 
@@ -58,6 +66,15 @@ public:
             _app.Frame(Engine::Application::kHeadlessFrameSeconds);
             _report->Observe();
         }
+    }
+    // Plays until a level is won or `frames` have run; the frames it took.
+    int PlayLevel(int frames) {
+        int played = 0;
+        while (played < frames && _report->LevelsWon() == 0) {
+            Play(1);
+            ++played;
+        }
+        return played;
     }
     Tilefleet::Autopilot& Pilot() { return _pilot; }
     Tilefleet::RunReport& Report() { return *_report; }
@@ -71,7 +88,7 @@ private:
 void Sim_AutopilotMinute(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto play = std::make_unique<AutopilotedPlay>();
+        auto play = std::make_unique<AutopilotedPlay>("Sandbox");
         state.ResumeTiming();
         play->Play(kMinute);
         state.PauseTiming();
@@ -88,10 +105,28 @@ void Sim_AutopilotMinute(benchmark::State& state) {
 BENCHMARK(Sim_AutopilotMinute)->Name("Sim/AutopilotMinute")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Sim_AutopilotSteer(benchmark::State& state) {
-    AutopilotedPlay play;
+    AutopilotedPlay play("Sandbox");
     play.Play(10 * kFramesPerSecond);
     AllocationCounter::Measure(state, "allocs_per_frame", [&] { play.Pilot().Steer(); });
 }
 BENCHMARK(Sim_AutopilotSteer)->Name("Sim/AutopilotSteer");
+
+void Sim_Level0(benchmark::State& state) {
+    constexpr int kBound = 30 * kMinute;
+    double simulated = 0.0;
+    for (auto _ : state) {
+        AutopilotedPlay play("Gameplay");
+        const int frames = play.PlayLevel(kBound);
+        if (frames >= kBound) {
+            state.SkipWithError("level 0 was not won within 30 simulated minutes");
+            return;
+        }
+        simulated += static_cast<double>(frames) / kFramesPerSecond;
+        state.counters["sim_seconds"] = static_cast<double>(frames) / kFramesPerSecond;
+        state.counters["stages_won"] = play.Report().LevelTally().stagesWon;
+    }
+    state.counters["realtime_factor"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(Sim_Level0)->Name("Sim/Level0")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

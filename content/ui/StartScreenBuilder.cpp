@@ -86,7 +86,7 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
     Engine::Text& loopHint = UiBuild::Label("Loop", canvas, {0.0f, 640.0f}, {1080.0f, 120.0f}, "SWIPE", 64);
     loopHint.GetGameObject().AddComponent<Voral::UI::LoopObj>();
     loopHint.GetGameObject().SetActive(false);
-    Engine::Text& boss = UiBuild::Label("BossText", canvas, {0.0f, 1520.0f}, {1080.0f, 120.0f}, "BOSS", 72,
+    Engine::Text& boss = UiBuild::Label("BossText", canvas, {0.0f, 1400.0f}, {1080.0f, 120.0f}, "BOSS", 72,
                                         {1.0f, 0.3f, 0.25f});
     boss.GetGameObject().SetActive(false);
 

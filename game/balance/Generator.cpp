@@ -67,6 +67,11 @@ void Generator::StartStage(int level, int stage) {
     }
     CurrentLevelId = level;
     CurrentStageId = stage;
+    // Looked up once a stage: every raft of the stage asks for the enemies' buildings, and a scene
+    // without a progression would otherwise be searched for one each time.
+    if (!_unlockableEntities) {
+        _unlockableEntities = Engine::GameObject::FindObjectOfType<UnlockableEntities>(true);
+    }
     _currentStage = level >= 0 ? Levels[static_cast<std::size_t>(level)].GetStage(stage) : StageSetting{};
 
     const auto area = static_cast<float>(_currentStage.GameArea);
@@ -241,10 +246,7 @@ Core::Ship& Generator::CreateShip(int debrisSize, const std::string& /*name*/, c
     return assembly.Finish();
 }
 
-const PPSave::BuildingList& Generator::EnemyBuildings() {
-    if (!_unlockableEntities) {
-        _unlockableEntities = Engine::GameObject::FindObjectOfType<UnlockableEntities>(true);
-    }
+const PPSave::BuildingList& Generator::EnemyBuildings() const {
     UnlockableEntities* entities = _unlockableEntities.Get();
     return entities != nullptr ? entities->GetUnlocked(Personality::Enemies) : kNoBuildings;
 }

@@ -100,8 +100,9 @@ public:
     // A plain raft from Debris, or with the chance of the enemies' share of unlocked buildings, the
     // raft of one of them. Null when the bag is empty.
     const std::string* GetRandomRaftBasedOnUnlocked();
-    // The buildings unlocked for the enemies; none without a progression in the scene.
-    const PPSave::BuildingList& EnemyBuildings();
+    // The buildings unlocked for the enemies; none without a progression in the scene when the
+    // stage started.
+    const PPSave::BuildingList& EnemyBuildings() const;
 
     // Ends the countdown: hides the bar and calls the boss.
     void CallBoss();
