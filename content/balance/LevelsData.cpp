@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/DataFields.h"
 #include "content/DataFile.h"
 #include "content/DataReport.h"
 #include "engine/json/JsonReader.h"
@@ -187,18 +188,6 @@ LevelSetting Level(std::vector<StageRecord> records, std::string_view file, cons
     return LevelSetting{stages[0], stages[1], stages[2], stages[3], stages[4]};
 }
 
-void ReadColor(Engine::JsonReader& reader, std::string_view file, const char* member, Engine::Color& out) {
-    std::string text;
-    if (!reader.Read(member, text)) {
-        return;
-    }
-    if (const std::optional<Engine::Color> color = Engine::Color::ParseHtml(text)) {
-        out = *color;
-        return;
-    }
-    DataReport::BadMember(file, member, "'" + text + "' is no colour (#RRGGBB)", "the default is used");
-}
-
 }  // namespace
 
 int LevelsData::NodesNeeded(const StageSetting& stage) {
@@ -212,8 +201,8 @@ void LevelsData::Read(const Engine::JsonValue& document, std::string_view name) 
     if (document.IsObject()) {
         Engine::JsonReader reader(document, std::string(name));
         reader.Read("levels", records);
-        ReadColor(reader, name, "enemyRails", EnemyRails);
-        ReadColor(reader, name, "bossRails", BossRails);
+        DataFields::ReadColor(reader, name, "enemyRails", EnemyRails);
+        DataFields::ReadColor(reader, name, "bossRails", BossRails);
     } else {
         Engine::Log::Error(std::string(name) + ": expected an object, found " + document.Describe());
     }

@@ -1,6 +1,7 @@
 #include "content/scenes/StageSea.h"
 
 #include "content/balance/LevelsData.h"
+#include "content/ui/UiBuild.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -32,16 +33,6 @@ constexpr float kBarTop = -250.0f;
 constexpr float kStageTextTop = -310.0f;
 constexpr int kStageTextSize = 64;
 
-Engine::RectTransform& Widget(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 size,
-                              Vector2 position) {
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 GameObject& MakeZoneMask(GameObject& generator) {
     GameObject& mask = GameObject::Create("ZoneMask", &generator.GetTransform());
     auto& outline = mask.AddComponent<Engine::LineRenderer>();
@@ -59,12 +50,12 @@ GameObject& MakeZoneMask(GameObject& generator) {
 // A dark bar with a fill that shrinks towards its left end.
 Engine::RectTransform& MakeBossTimer(GameObject& canvas) {
     GameObject& panel = GameObject::Create("BossTimer", &canvas.GetTransform());
-    Widget(panel, {0.5f, 1.0f}, {0.5f, 1.0f}, kBarSize, {0.0f, kBarTop});
+    UiBuild::Widget(panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, kBarSize, {0.0f, kBarTop});
     auto& back = panel.AddComponent<Engine::Image>();
     back.SetColor({0.0f, 0.0f, 0.0f, 0.45f});
     back.SetRaycastTarget(false);
     GameObject& fill = GameObject::Create("Fill", &panel.GetTransform());
-    auto& rect = Widget(fill, {0.0f, 0.5f}, {0.0f, 0.5f}, kBarSize, {0.0f, 0.0f});
+    auto& rect = UiBuild::Widget(fill, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, kBarSize, {0.0f, 0.0f});
     auto& bar = fill.AddComponent<Engine::Image>();
     bar.SetColor({0.9f, 0.2f, 0.15f, 1.0f});
     bar.SetRaycastTarget(false);
@@ -73,7 +64,7 @@ Engine::RectTransform& MakeBossTimer(GameObject& canvas) {
 
 Engine::Text& MakeStageText(GameObject& canvas) {
     GameObject& label = GameObject::Create("StageText", &canvas.GetTransform());
-    Widget(label, {0.5f, 1.0f}, {0.5f, 1.0f}, {400.0f, 90.0f}, {0.0f, kStageTextTop});
+    UiBuild::Widget(label, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {400.0f, 90.0f}, {0.0f, kStageTextTop});
     auto& text = label.AddComponent<Engine::Text>();
     text.SetFontSize(kStageTextSize);
     text.SetAlignment(Engine::TextAnchor::MiddleCenter);

@@ -1,5 +1,6 @@
 #include "content/ui/GameHud.h"
 
+#include "content/ui/UiBuild.h"
 #include "engine/input/Joystick.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
@@ -25,24 +26,14 @@ constexpr float kJoystickAreaShare = 0.45f;
 constexpr float kStickSize = 320.0f;
 constexpr float kHandleSize = 140.0f;
 
-Engine::RectTransform& Widget(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                              Vector2 size, Vector2 position) {
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
 Engine::Text& MakeMoneyText(GameObject& canvas) {
     GameObject& panel = GameObject::Create("MoneyPanel", &canvas.GetTransform());
-    Widget(panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {560.0f, 150.0f}, {0.0f, -70.0f});
+    UiBuild::Widget(panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {560.0f, 150.0f}, {0.0f, -70.0f});
     auto& backdrop = panel.AddComponent<Engine::Image>();
     backdrop.SetColor({0.0f, 0.0f, 0.0f, 0.35f});
     backdrop.SetRaycastTarget(false);
     GameObject& label = GameObject::Create("MoneyText", &panel.GetTransform());
-    Widget(label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    UiBuild::Widget(label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto& text = label.AddComponent<Engine::Text>();
     text.SetFontSize(96);
     text.SetColor(kMoneyColor);
@@ -54,13 +45,14 @@ Engine::Text& MakeMoneyText(GameObject& canvas) {
 
 Voral::UI::JoystickArea& MakeJoystick(GameObject& canvas) {
     GameObject& area = GameObject::Create("JoystickArea", &canvas.GetTransform());
-    Widget(area, {0.0f, 0.0f}, {1.0f, kJoystickAreaShare}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    UiBuild::Widget(area, {0.0f, 0.0f}, {1.0f, kJoystickAreaShare}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     // Invisible, but presses still land on it.
     area.AddComponent<Engine::Image>().SetColor(Color::Clear());
     auto& zone = area.AddComponent<Voral::UI::JoystickArea>();
 
     GameObject& stickObject = GameObject::Create("Joystick", &area.GetTransform());
-    Widget(stickObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kStickSize, kStickSize}, {0.0f, -60.0f});
+    UiBuild::Widget(stickObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kStickSize, kStickSize},
+                    {0.0f, -60.0f});
     auto& ring = stickObject.AddComponent<Engine::Image>();
     ring.SetSprite("circle");
     ring.SetColor({1.0f, 1.0f, 1.0f, 0.22f});
@@ -68,7 +60,8 @@ Voral::UI::JoystickArea& MakeJoystick(GameObject& canvas) {
     auto& stick = stickObject.AddComponent<Engine::Joystick>();
 
     GameObject& handle = GameObject::Create("Handle", &stickObject.GetTransform());
-    Widget(handle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kHandleSize, kHandleSize}, {0.0f, 0.0f});
+    UiBuild::Widget(handle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kHandleSize, kHandleSize},
+                    {0.0f, 0.0f});
     auto& knob = handle.AddComponent<Engine::Image>();
     knob.SetSprite("circle");
     knob.SetColor({1.0f, 1.0f, 1.0f, 0.55f});

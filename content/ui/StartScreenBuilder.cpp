@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "game/ui/LevelDisplayer.h"
 #include "game/ui/LoopObj.h"
+#include "game/ui/NoticeTimer.h"
 #include "game/ui/ScoreMenu.h"
 #include "game/ui/StartScreen.h"
 
@@ -88,6 +89,7 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
     loopHint.GetGameObject().SetActive(false);
     Engine::Text& boss = UiBuild::Label("BossText", canvas, {0.0f, 1400.0f}, {1080.0f, 120.0f}, "BOSS", 72,
                                         {1.0f, 0.3f, 0.25f});
+    boss.GetGameObject().AddComponent<Voral::UI::NoticeTimer>();
     boss.GetGameObject().SetActive(false);
 
     GameObject& root = UiBuild::Fill("StartScreen", canvas);

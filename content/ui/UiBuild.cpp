@@ -7,14 +7,21 @@
 
 namespace Tilefleet::Content {
 
+Engine::RectTransform& UiBuild::Widget(Engine::GameObject& object, Engine::Vector2 anchorMin,
+                                       Engine::Vector2 anchorMax, Engine::Vector2 pivot, Engine::Vector2 size,
+                                       Engine::Vector2 position) {
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
 Engine::GameObject& UiBuild::Box(const std::string& name, Engine::GameObject& parent, Engine::Vector2 corner,
                                  Engine::Vector2 size) {
     Engine::GameObject& object = Engine::GameObject::Create(name, &parent.GetTransform());
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-    rect.SetPivot({0.0f, 0.0f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(corner);
+    Widget(object, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, size, corner);
     return object;
 }
 

@@ -9,6 +9,7 @@ namespace Engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 }  // namespace Engine
 
 namespace Tilefleet::Content {
@@ -19,6 +20,10 @@ class UiBuild {
 public:
     UiBuild() = delete;
 
+    // A rectangle transform on `object` with these anchors, pivot, size and anchored position.
+    static Engine::RectTransform& Widget(Engine::GameObject& object, Engine::Vector2 anchorMin,
+                                         Engine::Vector2 anchorMax, Engine::Vector2 pivot,
+                                         Engine::Vector2 size, Engine::Vector2 position);
     static Engine::GameObject& Box(const std::string& name, Engine::GameObject& parent,
                                    Engine::Vector2 corner, Engine::Vector2 size);
     // A box that fills its parent.

@@ -63,6 +63,17 @@ TEST_F(StartScreenTest, StartingOpensTheTowerPanelOnlyWhileWatching) {
     }
 }
 
+TEST_F(StartScreenTest, TheBossNoticeShowsWhenTheBossIsCalledAndGoesAgainAfterThreeSeconds) {
+    for (int call = 0; call < 2; ++call) {
+        Screen().CallBossOnMenu();
+        EXPECT_TRUE(start.bossText->ActiveSelf()) << "call " << call;
+        Seconds(2.5);
+        EXPECT_TRUE(start.bossText->ActiveSelf()) << "call " << call;
+        Seconds(1.0);
+        EXPECT_FALSE(start.bossText->ActiveSelf()) << "call " << call;
+    }
+}
+
 TEST_F(StartScreenTest, ShownItTakesTheStagesDoneAndTheLevelsFromTheStore) {
     Prefs::SetInt("Level", 3);
     result.menu->stage = 2;

@@ -75,14 +75,8 @@ bool IsPlayerRail(Color c) {
     return c.r > 0.35f && c.r > 2.2f * c.g && c.r > 2.2f * c.b;
 }
 
-class GameplayScreenshot : public Tests::SandboxWorld {
+class GameplayScreenshot : public Tests::SandboxWorld, protected Tests::OffscreenGame {
 protected:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 960;
-
-    GameplayScreenshot() { Engine::ScreenSync::Apply(kWidth, kHeight); }
-    ~GameplayScreenshot() override { Engine::Screen::Reset(); }
-
     // Two seconds of the sandbox sea from seed 1.
     void Play() {
         Engine::Random::InitState(1);
@@ -93,23 +87,6 @@ protected:
     Engine::Bitmap PlayAndDraw() {
         Play();
         return Draw();
-    }
-    // The scene's picture with the HUD over it.
-    Engine::Bitmap Draw() {
-        Engine::ScreenSync::Apply(kWidth, kHeight);
-        renderer.Render(kWidth, kHeight);
-        gui.Render();
-        Engine::Bitmap frame = Engine::FrameCapture::Read(kWidth, kHeight);
-        window.SwapBuffers();
-        return frame;
-    }
-
-    // A screen rectangle (pixels, y up) as bitmap rows and columns.
-    static PixelRegion Rows(const Engine::Rectangle& rect) {
-        return {std::max(0, static_cast<int>(rect.x)),
-                std::max(0, static_cast<int>(kHeight - rect.y - rect.height)),
-                std::min(kWidth, static_cast<int>(rect.x + rect.width)),
-                std::min(kHeight, static_cast<int>(kHeight - rect.y))};
     }
     // The square of `halfSide` world units around a point on the deck, on screen.
     static PixelRegion AroundOnScreen(const Engine::Camera& camera, Vector3 centre, float halfSide) {
@@ -172,10 +149,6 @@ protected:
         }
         return ConvexHull(std::move(corners));
     }
-
-    Engine::Window window{Tests::OffscreenWindow()};
-    Engine::SceneRenderer renderer;
-    Engine::GuiLayer gui{window};
 };
 
 bool Near(Color a, Color b, float tolerance) {

@@ -1,7 +1,6 @@
 // The game scene in play, drawn offscreen as the window shows it and judged by regions and colours.
 #include <gtest/gtest.h>
 
-#include "engine/gui/GuiLayer.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -25,14 +24,8 @@ bool IsCountdownRed(Color c) {
     return c.r > 0.7f && c.g < 0.35f && c.b < 0.35f;
 }
 
-class LevelScreenshot : public Tests::PublisherFixture {
+class LevelScreenshot : public Tests::PublisherFixture, protected Tests::OffscreenGame {
 protected:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 960;
-
-    LevelScreenshot() { Engine::ScreenSync::Apply(kWidth, kHeight); }
-    ~LevelScreenshot() override { Engine::Screen::Reset(); }
-
     // The game scene from the build list, Start pressed after a second on the start screen.
     void StartLevel() {
         app.Scenes().SetBuildList({"Startup", "Gameplay"});
@@ -42,23 +35,6 @@ protected:
         ASSERT_NE(start, nullptr);
         ASSERT_TRUE(start->GetComponent<Engine::Button>()->Press());
     }
-    Engine::Bitmap Draw() {
-        Engine::ScreenSync::Apply(kWidth, kHeight);
-        renderer.Render(kWidth, kHeight);
-        gui.Render();
-        Engine::Bitmap frame = Engine::FrameCapture::Read(kWidth, kHeight);
-        window.SwapBuffers();
-        return frame;
-    }
-    // A screen rectangle (pixels, y up) as bitmap rows and columns.
-    static PixelRegion Rows(const Engine::Rectangle& rect) {
-        return {static_cast<int>(rect.x), static_cast<int>(kHeight - rect.y - rect.height),
-                static_cast<int>(rect.x + rect.width), static_cast<int>(kHeight - rect.y)};
-    }
-
-    Engine::Window window{Tests::OffscreenWindow()};
-    Engine::SceneRenderer renderer;
-    Engine::GuiLayer gui{window};
 };
 
 TEST_F(LevelScreenshot, AStageInPlayShowsItsNumberAndTheCountdownToTheBossRunningDown) {

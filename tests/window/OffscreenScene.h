@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -7,11 +8,13 @@
 #include "engine/gl/Bitmap.h"
 #include "engine/gl/FrameCapture.h"
 #include "engine/gl/SceneRenderer.h"
+#include "engine/gui/GuiLayer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Rectangle.h"
 #include "engine/window/ScreenSync.h"
 #include "engine/window/Window.h"
 
@@ -104,6 +107,38 @@ inline double Share(const Engine::Bitmap& bitmap, PixelRegion region,
     }
     return all == 0 ? 0.0 : static_cast<double>(hits) / all;
 }
+
+// The game's own window drawn offscreen, 540 x 960: the scene renderer with the widget layer over
+// it, for tests that load the game's scenes in their own application.
+class OffscreenGame {
+protected:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+
+    OffscreenGame() { Engine::ScreenSync::Apply(kWidth, kHeight); }
+    ~OffscreenGame() { Engine::Screen::Reset(); }
+
+    // The scene's picture with the interface over it.
+    Engine::Bitmap Draw() {
+        Engine::ScreenSync::Apply(kWidth, kHeight);
+        renderer.Render(kWidth, kHeight);
+        gui.Render();
+        Engine::Bitmap frame = Engine::FrameCapture::Read(kWidth, kHeight);
+        window.SwapBuffers();
+        return frame;
+    }
+    // A screen rectangle (pixels, y up) as bitmap rows and columns, cut to the window.
+    static PixelRegion Rows(const Engine::Rectangle& rect) {
+        return {std::max(0, static_cast<int>(rect.x)),
+                std::max(0, static_cast<int>(kHeight - rect.y - rect.height)),
+                std::min(kWidth, static_cast<int>(rect.x + rect.width)),
+                std::min(kHeight, static_cast<int>(kHeight - rect.y))};
+    }
+
+    Engine::Window window{OffscreenWindow()};
+    Engine::SceneRenderer renderer;
+    Engine::GuiLayer gui{window};
+};
 
 inline bool Near(Engine::Color a, Engine::Color b, float tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
