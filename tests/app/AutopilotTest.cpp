@@ -94,17 +94,21 @@ TEST_F(AutopilotAtSea, KeepsClearOfAStrongerEnemyAndOfTheRaftsBesideIt) {
 
 TEST_F(AutopilotAtSea, PicksUpAChestAndSailsRoundABarrelOnTheWay) {
     Core::Ship& player = PlayerVessel();
-    auto* barrel = GameObject::Instantiate("World/ExplosiveBarrel", Vector3(5.0f, 0.0f, 0.0f))
-                       .GetComponent<Voral::World::Deactivator>();
-    auto* chest = GameObject::Instantiate("World/Chest", Vector3(11.0f, 0.0f, 0.0f))
-                      .GetComponent<Voral::World::Deactivator>();
-    ASSERT_TRUE(barrel != nullptr && chest != nullptr);
+    const Engine::Ref<Voral::World::Deactivator> barrel =
+        GameObject::Instantiate("World/ExplosiveBarrel", Vector3(5.0f, 0.0f, 0.0f))
+            .GetComponent<Voral::World::Deactivator>();
+    const Engine::Ref<Voral::World::Deactivator> chest =
+        GameObject::Instantiate("World/Chest", Vector3(11.0f, 0.0f, 0.0f))
+            .GetComponent<Voral::World::Deactivator>();
+    ASSERT_TRUE(barrel && chest);
     Frames(Autopilot::kFramesBetweenScans);
     EXPECT_EQ(pilot.CurrentGoal(), Goal::Chest);
 
     Frames(8 * 60);
 
-    EXPECT_TRUE(chest->IsUsed());
+    // A chest picked up goes a moment later; the barrel is still there, untouched.
+    EXPECT_FALSE(chest);
+    ASSERT_TRUE(barrel);
     EXPECT_FALSE(barrel->IsUsed());
     EXPECT_GT(player.WorldPosition().x, 7.0f);
 }
