@@ -82,6 +82,8 @@ void Bind(LevelManager& manager, const StartScreenLayout& start, const ScoreMenu
           Voral::Balance::Generator& generator) {
     Voral::UI::StartScreen& screen = *start.screen;
     start.start->OnClick.Add(&manager, &LevelManager::StartGame);
+    // The rating check looks at every Next; it asks only after a won level.
+    menu.next->OnClick.Add(menu.menu.Get(), &Voral::UI::ScoreMenu::CheckRateUs);
     menu.next->OnClick.Add(&manager, &LevelManager::OnNextStage);
     menu.revive->OnClick.Add(&manager, &LevelManager::CallDealRevivePlayer);
     menu.deals->OnExtraUnits.Add(&generator, [&generator](int count) { generator.HelpOnEndStage(count); });

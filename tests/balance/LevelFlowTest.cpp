@@ -13,6 +13,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "game/balance/BossGenerator.h"
 #include "game/balance/GSViewer.h"
 #include "game/balance/Generator.h"
 #include "game/balance/LevelManager.h"
@@ -197,6 +198,22 @@ TEST_F(LevelFlow, RepeatedNextPressesWhileTheTowerGateHoldsRaiseLevelOnceAndTheG
     Frames(1);
     EXPECT_EQ(Engine::Prefs::GetInt("Level"), 3);
     EXPECT_EQ(app.Scenes().ActiveScene().BuildIndex(), LevelManager::kWinScene);
+}
+
+TEST_F(LevelFlow, AnUnbeatenBossDoesNotOutliveTheRestartOfARevival) {
+    Voral::Balance::StageSetting& first = layout.generator->Levels[0].Stage1;
+    first.TimeBeforeBoss = 0;
+    Manager().StartGame();
+    Frames(2);
+    const Engine::Ref<Voral::Core::Ship> boss = layout.manager->generator->bossGenerator->Boss();
+    ASSERT_TRUE(boss) << "no countdown: the boss comes with the stage";
+
+    LevelManager::CallLoseState();
+    Manager().RevivePlayer();
+    Frames(2);
+
+    EXPECT_FALSE(boss);
+    ASSERT_TRUE(layout.manager->generator->bossGenerator->Boss());
 }
 
 TEST_F(LevelFlow, TheRevivalOfferNeedsAGameStarted) {
