@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/GameLayers.h"
 #include "game/core/Raft.h"
+#include "game/pathfinding/NodeToRaft.h"
 #include "game/core/RaftSide.h"
 
 namespace Tilefleet::Content {
@@ -73,6 +74,8 @@ void RaftTileBuilder::Build(GameObject& root, const RaftTileDef& def) {
     raft.TileMesh = tileMesh.GetComponent<Engine::MeshFilter>();
     raft.SetSides(std::move(sides));
     raft.SetContainerAsDefault();
+    // The tile's place in a walkability table, for ships that carry path search.
+    root.AddComponent<Voral::Pathfinding::NodeToRaft>();
 }
 
 }  // namespace Tilefleet::Content

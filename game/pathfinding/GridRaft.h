@@ -7,6 +7,7 @@
 #include "game/core/AbstractShipSystem.h"
 #include "game/core/IConnectNonInitRaftSystem.h"
 #include "game/core/IGizmosDraw.h"
+#include "game/pathfinding/DeckLattice.h"
 
 namespace Voral::Core {
 class Raft;
@@ -21,11 +22,8 @@ class GridRaft : public Core::AbstractShipSystem,
                  public Core::IConnectNonInitRaftSystem,
                  public Core::IGizmosDraw {
 public:
-    // Inclusive cell bounds; widened by connections.
-    int xmin = 0;
-    int xmax = 0;
-    int ymin = 0;
-    int ymax = 0;
+    // The cell lattice and its inclusive bounds; widened by connections.
+    DeckLattice lattice;
 
     void Init(Core::SystemConsumer& ship) override;
     void ConnectRaftAction(Core::Raft& selfRaft, Core::Raft& otherRaft) override;
@@ -33,7 +31,9 @@ public:
 
     // The raft in the cell of a local position, or null; positions outside are clamped to the border.
     Core::Raft* NodeFromLocal(Engine::Vector3 position);
-    std::pair<int, int> CoordFromLocal(Engine::Vector3 position) const;
+    std::pair<int, int> CoordFromLocal(Engine::Vector3 position) const {
+        return lattice.CoordFromLocal(position);
+    }
     void CreateGrid();
 
     int GridSizeX() const { return _gridSizeX; }
@@ -43,7 +43,6 @@ public:
 private:
     std::vector<Engine::Ref<Core::Raft>> _positions;
     std::vector<Engine::Ref<Core::Raft>> _grid;
-    float _nodeDiameter = 2.0f;
     int _gridSizeX = 0;
     int _gridSizeY = 0;
     Core::SystemConsumer* _ship = nullptr;

@@ -47,15 +47,15 @@ TEST_F(DeckGrid, TheTableStartsWithTheShipsOwnTiles) {
 
 TEST_F(DeckGrid, ARaftBeyondXmaxWidensTheTableAndEntersIt) {
     Core::Raft& right = Connect(FirstRaft(), Vector3(2.5f, 0.0f, 0.0f));
-    EXPECT_EQ(Grid().xmax, 1);
+    EXPECT_EQ(Grid().lattice.xmax, 1);
     EXPECT_EQ(Grid().NodeFromLocal(Vector3(2.0f, 0.0f, 0.0f)), &right);
     EXPECT_EQ(Grid().NodeFromLocal(Vector3(0.0f, 0.0f, 0.0f)), &FirstRaft());
 }
 
 TEST_F(DeckGrid, ARaftBelowYminWithXInsideWidensYmin) {
     Core::Raft& back = Connect(FirstRaft(), Vector3(0.0f, 0.0f, -2.5f));
-    EXPECT_EQ(Grid().ymin, -1);
-    EXPECT_EQ(Grid().xmin, 0);
+    EXPECT_EQ(Grid().lattice.ymin, -1);
+    EXPECT_EQ(Grid().lattice.xmin, 0);
     EXPECT_EQ(Grid().NodeFromLocal(Vector3(0.0f, 0.0f, -2.0f)), &back);
 }
 
@@ -64,7 +64,7 @@ TEST_F(DeckGrid, ANewRaftInsideTheBoundsStaysOutOfTheTableUntilAWideningConnecti
     Core::Raft& front = Connect(FirstRaft(), Vector3(0.0f, 0.0f, 2.5f));
     // (0, 1) and (1, 1) are now both in the bounds.
     Core::Raft& corner = Connect(right, Vector3(0.0f, 0.0f, 2.5f));
-    ASSERT_EQ(Grid().ymax, 1);
+    ASSERT_EQ(Grid().lattice.ymax, 1);
     EXPECT_EQ(Grid().NodeFromLocal(Vector3(0.0f, 0.0f, 2.0f)), &front);
     EXPECT_EQ(Grid().NodeFromLocal(Vector3(2.0f, 0.0f, 2.0f)), nullptr);
 
