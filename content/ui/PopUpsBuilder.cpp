@@ -28,10 +28,10 @@ constexpr float kIconSize = 80.0f;
 constexpr int kFontSize = 64;
 
 constexpr std::array<std::pair<const char*, PresetType>, 5> kTypes{{{"Unit", PresetType::Unit},
-                                                                     {"Money", PresetType::Money},
-                                                                     {"Healty", PresetType::Healty},
-                                                                     {"Attack", PresetType::Attack},
-                                                                     {"Speed", PresetType::Speed}}};
+                                                                    {"Money", PresetType::Money},
+                                                                    {"Healty", PresetType::Healty},
+                                                                    {"Attack", PresetType::Attack},
+                                                                    {"Speed", PresetType::Speed}}};
 
 void ReadPair(const Engine::JsonValue& value, const std::string& member, Engine::Vector2& out) {
     if (value.IsNull()) {
@@ -106,7 +106,7 @@ InGamePopUps::IGPopUps& PopUpsBuilder::Build(Engine::GameObject& canvas) {
     // Wired before it wakes and makes its pool.
     object.SetActive(false);
     auto& popUps = object.AddComponent<InGamePopUps::IGPopUps>(AuthoredPresets(),
-                                                                 Engine::Template("UI/PopUp", &BuildNote));
+                                                               Engine::Template("UI/PopUp", &BuildNote));
     popUps._poolSize = document["poolSize"].AsInt(popUps._poolSize);
     popUps._expandPoolOnOwerflow = document["expandPoolOnOwerflow"].AsBool(popUps._expandPoolOnOwerflow);
     DataFields::AtLeast(kFile, "poolSize", popUps._poolSize, 1, 10);

@@ -10,7 +10,8 @@ namespace InGamePopUps {
 // The library of note presets: a default one and one per kind of note.
 class IGPopUpPresets {
 public:
-    static constexpr const char* kNoAssociation = "There is no associations with this popup type in the library SO!";
+    static constexpr const char* kNoAssociation =
+        "There is no associations with this popup type in the library SO!";
 
     IGPopUpPreset _defaultPopUpPreset;
     std::vector<std::pair<PresetType, IGPopUpPreset>> _presetAssociations;

@@ -20,8 +20,8 @@ void IGPopUpSample::Awake() {
     _mainCam = Engine::Camera::Main();
 }
 
-void IGPopUpSample::Place(Engine::Vector2 screenPoint, const IGPopUpPreset::Icon& icon, const std::string& text,
-                          Engine::Vector3 iconRotation) {
+void IGPopUpSample::Place(Engine::Vector2 screenPoint, const IGPopUpPreset::Icon& icon,
+                          const std::string& text, Engine::Vector3 iconRotation) {
     GetTransform().SetPosition({screenPoint.x, screenPoint.y, 0.0f});
     if (_iconRenderer) {
         _iconRenderer->SetSprite(icon.sprite);

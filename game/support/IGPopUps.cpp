@@ -26,7 +26,7 @@ IGPopUps::IGPopUps(IGPopUpPresets presetsLibrary, Engine::Template popUpSample)
     : _presetsLibrary(std::move(presetsLibrary)), _popUpSample(std::move(popUpSample)) {}
 
 void IGPopUps::Awake() {
-    if (_instance != nullptr) {
+    if (_instance) {
         throw std::logic_error(kSecondInstance);
     }
     _instance = this;
@@ -34,11 +34,11 @@ void IGPopUps::Awake() {
 }
 
 bool IGPopUps::HasInstance() {
-    return _instance != nullptr;
+    return static_cast<bool>(_instance);
 }
 
 IGPopUps& IGPopUps::Instance() {
-    if (_instance != nullptr) {
+    if (_instance) {
         return *_instance;
     }
     auto* found = Engine::GameObject::FindObjectOfType<IGPopUps>();
@@ -51,10 +51,10 @@ IGPopUps& IGPopUps::Instance() {
 }
 
 IGPopUps* IGPopUps::Showing() {
-    if (_instance == nullptr) {
+    if (!_instance) {
         throw std::logic_error(kNoInstanceOnShow);
     }
-    return _instance->disable ? nullptr : _instance;
+    return _instance->disable ? nullptr : _instance.Get();
 }
 
 void IGPopUps::Init() {
@@ -70,9 +70,8 @@ void IGPopUps::Init() {
 }
 
 IGPopUpSample& IGPopUps::MakeSample() {
-    Engine::GameObject& note =
-        Engine::GameObject::Instantiate(_popUpSample, Engine::Vector3(0.0f), Engine::kIdentityRotation,
-                                        &_poolParent->GetTransform());
+    Engine::GameObject& note = Engine::GameObject::Instantiate(
+        _popUpSample, Engine::Vector3(0.0f), Engine::kIdentityRotation, &_poolParent->GetTransform());
     note.SetActive(false);
     auto* sample = note.GetComponent<IGPopUpSample>();
     if (sample == nullptr) {
@@ -95,7 +94,8 @@ IGPopUpSample& IGPopUps::PickSample() {
     return sample;
 }
 
-void IGPopUps::Show(const Engine::Transform& anchor, const IGPopUpPreset::Icon& icon, const std::string& text) {
+void IGPopUps::Show(const Engine::Transform& anchor, const IGPopUpPreset::Icon& icon,
+                    const std::string& text) {
     if (IGPopUps* system = Showing()) {
         system->ShowNote(anchor, system->_presetsLibrary.Default(), icon, text);
     }

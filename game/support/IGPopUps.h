@@ -43,7 +43,8 @@ public:
     static IGPopUps& Instance();
     static bool HasInstance();
 
-    static void Show(const Engine::Transform& anchor, const IGPopUpPreset::Icon& icon, const std::string& text);
+    static void Show(const Engine::Transform& anchor, const IGPopUpPreset::Icon& icon,
+                     const std::string& text);
     static void Show(const Engine::Transform& anchor, PresetType type, const std::string& text);
     static void Show(const Engine::Transform& anchor, const IGPopUpPreset& preset);
 
@@ -59,10 +60,11 @@ private:
     void Init();
     IGPopUpSample& MakeSample();
     IGPopUpSample& PickSample();
-    void ShowNote(const Engine::Transform& anchor, const IGPopUpPreset& motion, const IGPopUpPreset::Icon& icon,
-                  const std::string& text);
+    void ShowNote(const Engine::Transform& anchor, const IGPopUpPreset& motion,
+                  const IGPopUpPreset::Icon& icon, const std::string& text);
 
-    static inline IGPopUps* _instance = nullptr;
+    // A handle, so a system destroyed with its scene is no longer registered.
+    static inline Engine::Ref<IGPopUps> _instance;
 
     IGPopUpPresets _presetsLibrary;
     Engine::Template _popUpSample;

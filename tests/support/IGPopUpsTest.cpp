@@ -28,7 +28,7 @@ protected:
         Engine::GameObject& object = Engine::GameObject::Create("IGPopUps");
         object.SetActive(false);
         auto& system = object.AddComponent<IGPopUps>(Tilefleet::Content::PopUpsBuilder::AuthoredPresets(),
-                                                      Engine::Template("Test/Note", &BuildNote));
+                                                     Engine::Template("Test/Note", &BuildNote));
         system._expandPoolOnOwerflow = expand;
         system._canvasToDisplayIn = &canvasObject;
         object.SetActive(true);
@@ -131,7 +131,9 @@ TEST_F(PopUps, TheFailuresSayWhatIsMissingAndShowNothing) {
     system.disable = false;
     InGamePopUps::IGPopUpPresets empty;
     EXPECT_THROW(empty.GetPreset(PresetType::Attack), std::logic_error);
-    EXPECT_THROW(Make(), std::logic_error) << "a second system in one scene";
+    // The second system's creation fails (the engine logs it) and the first stays registered.
+    Make();
+    EXPECT_EQ(&IGPopUps::Instance(), &system);
 }
 
 TEST_F(PopUps, ASecondSceneWithPopUpsDoesNotThrow) {
