@@ -40,8 +40,9 @@ protected:
         auto& text = Engine::GameObject::Create("Text", &root.GetTransform()).AddComponent<Engine::Text>();
         root.AddComponent<IGPopUpSample>().SetWidgets(group, icon, text);
     }
-    static const Engine::Text& TextOf(const IGPopUpSample& note) {
-        return *note.GetGameObject().GetComponentInChildren<Engine::Text>(true);
+    static std::string TextOf(const IGPopUpSample& note) {
+        const Engine::Text* text = note.GetGameObject().GetComponentInChildren<Engine::Text>(true);
+        return text != nullptr ? text->GetText() : "no text";
     }
 
     Engine::Application app;
@@ -69,10 +70,12 @@ TEST_F(PopUps, ADefaultNoteRisesFiftyPixelsOverOneSecondWhileFadingOutThenHides)
     IGPopUps::Show(anchor.GetTransform(), plain);
     IGPopUpSample& note = *system.Pool()[0];
     EXPECT_TRUE(note.Busy());
-    EXPECT_EQ(TextOf(note).GetText(), "+ 1");
+    EXPECT_EQ(TextOf(note), "+ 1");
 
     app.RunSeconds(0.5);
-    const auto& group = *note.GetGameObject().GetComponent<Engine::CanvasGroup>();
+    const Engine::CanvasGroup* found = note.GetGameObject().GetComponent<Engine::CanvasGroup>();
+    ASSERT_NE(found, nullptr);
+    const Engine::CanvasGroup& group = *found;
     EXPECT_NEAR(note.GetTransform().Position().y, 425.0f, 1.5f);
     EXPECT_NEAR(note.GetTransform().Position().x, 300.0f, 1e-3f);
     EXPECT_NEAR(group.Alpha(), 0.5f, 0.03f);
@@ -95,7 +98,7 @@ TEST_F(PopUps, TheEleventhNoteOfAFullPoolRestartsTheFirst) {
     const float halfway = first.Progress();
     IGPopUps::Show(anchor.GetTransform(), PresetType::Unit, "again");
     EXPECT_EQ(system.Pool().size(), 10u);
-    EXPECT_EQ(TextOf(first).GetText(), "again");
+    EXPECT_EQ(TextOf(first), "again");
     EXPECT_LT(first.Progress(), halfway);
     EXPECT_EQ(system.CurrentPoolSample(), 1);
 }
@@ -107,7 +110,7 @@ TEST_F(PopUps, WithExpansionABusyNoteGrowsThePoolAndTheNextPickStartsAtTheFirst)
     }
     IGPopUps::Show(anchor.GetTransform(), PresetType::Unit, "eleventh");
     ASSERT_EQ(system.Pool().size(), 11u);
-    EXPECT_EQ(TextOf(*system.Pool()[10]).GetText(), "eleventh");
+    EXPECT_EQ(TextOf(*system.Pool()[10]), "eleventh");
     EXPECT_EQ(system.CurrentPoolSample(), 0);
 }
 
