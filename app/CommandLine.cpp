@@ -63,7 +63,7 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
     while (args.Next(name, inlineValue)) {
         const bool takesValue = name == "--seconds" || name == "--frames" || name == "--seed" ||
                                 name == "--levels" || name == "--data-dir" || name == "--settings" ||
-                                name == "--screenshot" || name == "--report";
+                                name == "--screenshot" || name == "--report" || name == "--language";
         if (!takesValue && inlineValue) {
             error = "option " + name + " takes no value";
             return false;
@@ -123,6 +123,12 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
                 return false;
             }
             out.screenshot = value;
+        } else if (name == "--language") {
+            if (value.empty()) {
+                error = "--language needs the name of a language, such as English or ChineseSimplified";
+                return false;
+            }
+            out.language = value;
         } else {
             error = "unknown option '" + name + "'";
             return false;
@@ -172,6 +178,8 @@ std::string CommandLine::Usage() {
            "  --screenshot F    render offscreen (no display needed) on the simulated clock and\n"
            "                    write the last frame to F as a PNG (default: 2 seconds); not with\n"
            "                    --headless or --report\n"
+           "  --language NAME   show the game's texts in language NAME (English, ChineseSimplified)\n"
+           "                    instead of the device's; the settings' \"language\" sets it too\n"
            "  --version         print the version and exit\n"
            "  --help            print this help and exit\n"
            "\n"

@@ -26,6 +26,8 @@ public:
         std::filesystem::path dataDir;       // empty: the default data directory
         std::filesystem::path settingsFile;  // empty: data/settings.json
         std::filesystem::path screenshot;    // set: render offscreen and write the last frame here
+        // The language the game's texts are shown in ("English"); empty: the settings' or the device's.
+        std::string language;
     };
 
     // Fills `out` from the arguments (without the program name); on a fault `error` says which

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowedRunner.h"
+#include "engine/platform/Platform.h"
 #include "engine/publisher/SimulatedPublisherSdk.h"
 #include "engine/settings/Settings.h"
 
@@ -51,6 +52,13 @@ int Game::Main(int argc, char** argv) {
     // The publisher's SDK is simulated on the desktop; the settings can switch it off.
     Engine::SimulatedPublisherSdk::Install(
         Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
+
+    // The command line's language outdoes the settings', which outdo the device's.
+    const std::string language =
+        options.language.empty() ? Engine::Settings::Current().GetString("language") : options.language;
+    if (!language.empty()) {
+        Engine::Platform::SetDeviceLanguage(language);
+    }
 
     // A screenshot is drawn offscreen, so it needs no display.
     if (!options.screenshot.empty()) {

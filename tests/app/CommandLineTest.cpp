@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--screenshot", "shot.png", "--autopilot", "--seed", "1"}, true, ""},
         ParseCase{{"--screenshot", "shot.png", "--headless"}, false, "--screenshot draws the game"},
         ParseCase{{"--headless", "--screenshot=shot.png"}, false, "cannot run --headless"},
-        ParseCase{{"--screenshot", "shot.png", "--report", "json"}, false, "--report is for headless runs"}));
+        ParseCase{{"--screenshot", "shot.png", "--report", "json"}, false, "--report is for headless runs"},
+        ParseCase{{"--language", "ChineseSimplified"}, true, ""},
+        ParseCase{{"--language="}, false, "--language needs the name of a language"},
+        ParseCase{{"--language"}, false, "--language needs a value"}));
 
 TEST(CommandLineParse, FillsTheOptions) {
     CommandLine::Options options;

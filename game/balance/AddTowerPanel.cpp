@@ -1,0 +1,106 @@
+#include "game/balance/AddTowerPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/balance/PPSave.h"
+#include "game/balance/UnlockableEntities.h"
+#include "game/balance/UnlockedBuildingsAdder.h"
+#include "game/publisher/TumoSDKManager.h"
+
+using Voral::Balance::Unlockables::UnlockableBuilding;
+
+void AddTowerPanel::Start() {
+    if (type != 2) {
+        DrawRandom();
+        return;
+    }
+    const int index = Engine::Prefs::GetInt(Voral::Balance::PPSave::kLevelKey) + kLevelOffset;
+    Engine::Log::Info(std::to_string(index));
+    // Past the end of the list there is nothing more to offer: no panel.
+    if (index < 0 || static_cast<std::size_t>(index) >= buildings.size()) {
+        Close();
+        return;
+    }
+    Offer(buildings[static_cast<std::size_t>(index)]);
+}
+
+void AddTowerPanel::DrawRandom() {
+    const int drawn = std::min(kRandomCount, static_cast<int>(buildings.size()));
+    if (drawn <= 0) {
+        return;
+    }
+    count = Engine::Random::Range(0, drawn);
+    Engine::Log::Info("随机数：" + std::to_string(count));
+    Offer(buildings[static_cast<std::size_t>(count)]);
+}
+
+void AddTowerPanel::Offer(const UnlockableBuilding& offered) {
+    building = offered;
+    if (images) {
+        images->SetSprite(offered.UiIcon);
+    }
+    if (texts) {
+        texts->SetText(offered.TowerName + ":" + offered.StrDes);
+    }
+}
+
+void AddTowerPanel::OnEnable() {
+    Engine::Time::SetTimeScale(0.0f);
+    Orix::TumoSDKManager::isCanShow = false;
+    if (Orix::TumoSDKManager* bridge = Orix::TumoSDKManager::Instance()) {
+        bridge->CloseBanner();
+        bridge->showTemplateAd(1);
+    }
+}
+
+void AddTowerPanel::OnDisable() {
+    Engine::Time::SetTimeScale(1.0f);
+    if (Orix::TumoSDKManager* bridge = Orix::TumoSDKManager::Instance()) {
+        bridge->closeTemplateAd("");
+        bridge->ShowBanner("");
+    }
+    DrawRandom();
+    Orix::TumoSDKManager::isCanShow = true;
+}
+
+void AddTowerPanel::AddTower() {
+    if (!building) {
+        return;
+    }
+    if (type == 2) {
+        Voral::Balance::UnlockableEntities::UnlockBuildingByAds(
+            *building,
+            [] { Engine::Prefs::SetInt(kTowerIndexKey, Engine::Prefs::GetInt(kTowerIndexKey) + 1); }, true);
+        Close();
+        return;
+    }
+    Orix::TumoSDKManager* bridge = Orix::TumoSDKManager::Instance();
+    if (bridge == nullptr) {
+        return;
+    }
+    const std::string raft = building->RaftTemplate;
+    bridge->ShowReward("", Orix::AdCallback(this, [this, raft] {
+                           Voral::Balance::UnlockedBuildingsAdder::AddRaft(raft);
+                           Close();
+                           Engine::Log::Info("增加了建筑");
+                       }));
+}
+
+void AddTowerPanel::NoEvent() {
+    Close();
+    if (Orix::TumoSDKManager* bridge = Orix::TumoSDKManager::Instance()) {
+        bridge->ShowInterstitial("");
+    }
+}
+
+void AddTowerPanel::Close() {
+    GetGameObject().SetActive(false);
+}
