@@ -147,7 +147,10 @@ void MakeBackKey(GameObject& canvas, GameHud::Layout& layout) {
     }
     observer.OnEscapePressed.emplace_back(&askReceiver);
     layout.backKey = &observer;
-    GameObject::Create("PhoneRealButtonsObserver").AddComponent<Voral::UI::PhoneRealButtonsObserver>();
+    // On the desktop Escape is the Back key only, and quitting asks first.
+    GameObject::Create("PhoneRealButtonsObserver")
+        .AddComponent<Voral::UI::PhoneRealButtonsObserver>()
+        ._quitQuestion = layout.quitPanel;
 }
 
 void BindStartScreen(Voral::UI::InGameUI& hud, const StartScreenLayout& start) {

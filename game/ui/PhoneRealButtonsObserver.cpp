@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
 
 namespace Voral::UI {
 
@@ -28,7 +29,13 @@ constexpr LoggedKey kLoggedKeys[] = {
 }  // namespace
 
 void PhoneRealButtonsObserver::Update() {
-    if (Input::GetKey(KeyCode::Home) || Input::GetKey(KeyCode::Escape) || Input::GetKey(KeyCode::Menu)) {
+    if (_quitQuestion) {
+        if (Input::GetKey(KeyCode::Home) || Input::GetKey(KeyCode::Menu)) {
+            _quitQuestion->SetActive(true);
+            return;
+        }
+    } else if (Input::GetKey(KeyCode::Home) || Input::GetKey(KeyCode::Escape) ||
+               Input::GetKey(KeyCode::Menu)) {
         Engine::Platform::Quit();
         return;
     }

@@ -161,4 +161,28 @@ TEST_F(Hud, TheNoAdsButtonStaysOffInTheNextRun) {
     EXPECT_FALSE(hud.settings.noAds->Interactable());
 }
 
+TEST_F(Hud, EscapeClosesOnlyTheTopmostPanelAndQuitsOnlyAfterAYes) {
+    Frames();
+    OpenSettings();
+    hud.hud->showFightPanel();
+    Escape();
+    EXPECT_FALSE(Shown(hud.settings.panel)) << "the settings lie over the fight offer";
+    EXPECT_TRUE(Shown(hud.fightPanel));
+    EXPECT_FALSE(Shown(hud.quitPanel));
+    Escape();
+    EXPECT_FALSE(Shown(hud.fightPanel));
+    EXPECT_FALSE(Shown(hud.quitPanel));
+    EXPECT_FALSE(app.QuitRequested());
+
+    // No panel left: Escape asks, a second Escape is the question's "no".
+    Escape();
+    EXPECT_TRUE(Shown(hud.quitPanel));
+    Escape();
+    EXPECT_FALSE(Shown(hud.quitPanel));
+    EXPECT_FALSE(app.QuitRequested());
+    Escape();
+    ASSERT_TRUE(hud.quitYes->Press());
+    EXPECT_TRUE(app.QuitRequested());
+}
+
 }  // namespace
