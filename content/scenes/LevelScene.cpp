@@ -114,7 +114,7 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     GameObject::Create("ExplosivePool").AddComponent<Voral::World::ExplosivePool>();
     MakeCameras(def, player, layout);
 
-    const GameHud::Layout hud = GameHud::Build();
+    GameHud::Layout hud = GameHud::Begin();
     layout.hud = hud.hud;
     layout.joystick = hud.joystick;
     GameObject& canvas = *hud.canvas;
@@ -131,6 +131,7 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     menu.deals->SetStartScreen(start.screen.Get());
     layout.menu = menu.menu;
     layout.startScreen = start.screen;
+    GameHud::Finish(hud, &start);
 
     manager.menu = menu.menu;
     manager.startScreen = start.screen;

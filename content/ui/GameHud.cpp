@@ -1,9 +1,12 @@
 #include "content/ui/GameHud.h"
 
+#include "content/ui/StartScreenBuilder.h"
 #include "content/ui/UiBuild.h"
 #include "engine/input/Joystick.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -12,6 +15,9 @@
 #include "game/ui/InGameUI.h"
 #include "game/ui/JoystickArea.h"
 #include "game/ui/MoneyCounter.h"
+#include "game/ui/PRB_CallReciever.h"
+#include "game/ui/PRB_Observer.h"
+#include "game/ui/PhoneRealButtonsObserver.h"
 
 namespace Tilefleet::Content {
 
@@ -70,21 +76,144 @@ Voral::UI::JoystickArea& MakeJoystick(GameObject& canvas) {
     return zone;
 }
 
+const Color kPlaceholder(0.2f, 0.3f, 0.5f, 0.96f);
+const Color kControl(0.12f, 0.2f, 0.36f, 0.9f);
+const Color kStar(1.0f, 0.78f, 0.19f);
+const Color kYes(0.78f, 0.32f, 0.22f);
+const Color kNo(0.2f, 0.62f, 0.36f);
+const Color kCover(0.0f, 0.0f, 0.0f, 0.7f);
+
+// A button that the Back key presses while its panel is up.
+Engine::Button& BackButton(const char* name, GameObject& parent, Vector2 corner, Vector2 size, Color color,
+                           const char* caption) {
+    Engine::Button& button = UiBuild::LabelledButton(name, parent, corner, size, color, caption, 60);
+    button.GetGameObject().AddComponent<Voral::UI::PRB_CallReciever>();
+    return button;
+}
+
+// A reward panel of its own is still to come: for now a board that says what it will offer, and
+// closes.
+GameObject& PlaceholderPanel(const char* name, GameObject& canvas, const char* caption) {
+    Engine::Image& board = UiBuild::Panel(name, canvas, {140.0f, 660.0f}, {800.0f, 600.0f}, kPlaceholder);
+    GameObject& panel = board.GetGameObject();
+    UiBuild::Label("Label", panel, {40.0f, 260.0f}, {720.0f, 240.0f}, caption, 64);
+    Engine::Button& close =
+        BackButton("CloseButton", panel, {200.0f, 60.0f}, {400.0f, 120.0f}, kYes, "CLOSE");
+    close.OnClick.Add(&panel, [&panel] { panel.SetActive(false); });
+    panel.SetActive(false);
+    return panel;
+}
+
+void MakeControls(GameObject& hudObject, Voral::UI::InGameUI& hud, GameHud::Layout& layout) {
+    layout.settingsButton = &UiBuild::LabelledButton("SettingsButton", hudObject, {20.0f, 1730.0f},
+                                                     {220.0f, 120.0f}, kControl, "SETTINGS", 44);
+    layout.settingsButton->OnClick.Add(&hud, &Voral::UI::InGameUI::SettingsOpen);
+    layout.starButton = &UiBuild::LabelledButton("StarButton", hudObject, {840.0f, 1730.0f}, {220.0f, 120.0f},
+                                                 kStar, "STARTIME", 44);
+    layout.starButton->OnClick.Add(&hud, &Voral::UI::InGameUI::StarTime);
+}
+
+// The quit question, and the button the Back key presses when no panel is up: it asks.
+void MakeQuitQuestion(GameObject& canvas, GameHud::Layout& layout) {
+    Engine::Image& board =
+        UiBuild::Panel("QuitPanel", canvas, {140.0f, 760.0f}, {800.0f, 420.0f}, kPlaceholder);
+    GameObject& panel = board.GetGameObject();
+    UiBuild::Label("Label", panel, {40.0f, 220.0f}, {720.0f, 160.0f}, "QUITASK", 64);
+    layout.quitYes =
+        &UiBuild::LabelledButton("YesButton", panel, {60.0f, 50.0f}, {320.0f, 120.0f}, kYes, "YES", 60);
+    layout.quitYes->OnClick.Add(&panel, [] { Engine::Platform::Quit(); });
+    layout.quitNo = &BackButton("NoButton", panel, {420.0f, 50.0f}, {320.0f, 120.0f}, kNo, "NO");
+    layout.quitNo->OnClick.Add(&panel, [&panel] { panel.SetActive(false); });
+    panel.SetActive(false);
+    layout.quitPanel = &panel;
+}
+
+Engine::Ref<Engine::Button> Close(const Engine::Ref<GameObject>& panel) {
+    return panel->GetTransform().Find("CloseButton")->GetGameObject().GetComponent<Engine::Button>();
+}
+
+// Receivers of the Back key, the topmost panel first; the last one asks whether to quit.
+void MakeBackKey(GameObject& canvas, GameHud::Layout& layout) {
+    GameObject& asker = GameObject::Create("QuitAsker", &canvas.GetTransform());
+    Engine::Button& ask = asker.AddComponent<Engine::Button>();
+    GameObject& panel = *layout.quitPanel;
+    ask.OnClick.Add(&panel, [&panel] { panel.SetActive(true); });
+    auto& askReceiver = asker.AddComponent<Voral::UI::PRB_CallReciever>();
+
+    auto& observer = GameObject::Create("PRB_Observer").AddComponent<Voral::UI::PRB_Observer>();
+    for (const Engine::Ref<Engine::Button>& close :
+         {layout.quitNo, layout.settings.close, Close(layout.fightPanel), Close(layout.dayRewardPanel)}) {
+        observer.OnEscapePressed.emplace_back(close->GetComponent<Voral::UI::PRB_CallReciever>());
+    }
+    observer.OnEscapePressed.emplace_back(&askReceiver);
+    layout.backKey = &observer;
+    // On the desktop Escape is the Back key only, and quitting asks first.
+    GameObject::Create("PhoneRealButtonsObserver")
+        .AddComponent<Voral::UI::PhoneRealButtonsObserver>()
+        ._quitQuestion = layout.quitPanel;
+}
+
+void BindStartScreen(Voral::UI::InGameUI& hud, const StartScreenLayout& start) {
+    hud.startButton = &start.start->GetGameObject();
+    hud.TowerPanel = start.towerPanel;
+    start.start->OnClick.Add(&hud, &Voral::UI::InGameUI::StartGame);
+    start.fightButton->GetComponent<Engine::Button>()->OnClick.Add(&hud,
+                                                                   &Voral::UI::InGameUI::showFightPanel);
+    start.addTowerButton->GetComponent<Engine::Button>()->OnClick.Add(
+        &hud, &Voral::UI::InGameUI::showAddTowerPanel);
+    start.dailyPanel->AddComponent<Engine::Button>().OnClick.Add(&hud,
+                                                                 &Voral::UI::InGameUI::showDayRewardPanel);
+}
+
+GameObject& LoadingCover(GameObject& canvas) {
+    Engine::Image& cover = UiBuild::Panel("AdsLoading", canvas, {0.0f, 0.0f}, {1080.0f, 1920.0f}, kCover);
+    UiBuild::Label("Label", cover.GetGameObject(), {0.0f, 900.0f}, {1080.0f, 120.0f}, "LOADING", 72);
+    cover.GetGameObject().SetActive(false);
+    return cover.GetGameObject();
+}
+
 }  // namespace
 
 GameHud::Layout GameHud::Build() {
+    Layout layout = Begin();
+    Finish(layout, nullptr);
+    return layout;
+}
+
+GameHud::Layout GameHud::Begin() {
     GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<Engine::Canvas>();
     Layout layout;
     layout.canvas = &canvas;
     layout.joystick = &MakeJoystick(canvas);
-    Engine::Text& money = MakeMoneyText(canvas);
-    auto& hud = canvas.AddComponent<Voral::UI::InGameUI>();
-    hud.MoneyText = &money;
-    canvas.AddComponent<Voral::UI::MoneyCounter>();
+    // Woken in Finish, once its switches are on the canvas.
+    GameObject& hudObject = UiBuild::Fill("InGameUI", canvas);
+    hudObject.SetActive(false);
+    auto& hud = hudObject.AddComponent<Voral::UI::InGameUI>();
+    hud.MoneyText = &MakeMoneyText(canvas);
+    hudObject.AddComponent<Voral::UI::MoneyCounter>();
     layout.hud = &hud;
     return layout;
+}
+
+void GameHud::Finish(Layout& layout, const StartScreenLayout* start) {
+    GameObject& canvas = *layout.canvas;
+    Voral::UI::InGameUI& hud = *layout.hud;
+    MakeControls(hud.GetGameObject(), hud, layout);
+    layout.fightPanel = &PlaceholderPanel("FightPanel", canvas, "FIGHTHELP");
+    layout.dayRewardPanel = &PlaceholderPanel("DayRewardPanel", canvas, "DAYREWARD");
+    layout.settings = SettingsPanelBuilder::Build(canvas, hud);
+    MakeQuitQuestion(canvas, layout);
+    layout.loadingCover = &LoadingCover(canvas);
+    MakeBackKey(canvas, layout);
+    hud.fightPanel = layout.fightPanel;
+    hud.DayRewardPanel = layout.dayRewardPanel;
+    hud.AdsLoadingObject = layout.loadingCover;
+    if (start != nullptr) {
+        BindStartScreen(hud, *start);
+    }
+    hud.GetGameObject().SetActive(true);
 }
 
 }  // namespace Tilefleet::Content

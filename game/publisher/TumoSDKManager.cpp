@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/core/Guarded.h"
-#include "engine/input/Input.h"
 #include "engine/interop/MessageReceiver.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
@@ -206,9 +205,6 @@ void TumoSDKManager::LogConfig() const {
 void TumoSDKManager::Update() {
     if (_instance != this) {
         return;
-    }
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
-        GameQuit();
     }
     Tick();
 }

@@ -26,9 +26,9 @@ namespace Orix {
 // The game's one link to the publisher's advertising SDK: calls the static methods of the SDK's
 // Java proxy class by name, receives the SDK's JSON answers on its object's "AndroidCallGame",
 // downloads the remote advertisement configuration once, keeps the cooldowns, counts watched
-// videos and interstitials in Prefs, runs the idle clock of the fight offer, and quits through the
-// SDK on the Back key (Escape). One instance, kept across scene loads; a second one removes itself
-// and leaves its object passing the SDK's answers on to the first.
+// videos and interstitials in Prefs and runs the idle clock of the fight offer. It leaves Escape
+// alone: on the desktop that key is the HUD's Back key, which asks before quitting. One instance, kept across
+// scene loads; a second one removes itself and leaves its object passing the SDK's answers on to the first.
 class TumoSDKManager final : public Engine::Component {
 public:
     using UserIndentificationCallback = std::function<void(int result, const std::string& msg)>;

@@ -183,6 +183,8 @@ protected:
         switch (limit.path) {
             case Payout::Chest:
             case Payout::BoostedChest: {
+                // A returning player: the HUD's first-run money was given long ago.
+                Engine::Prefs::SetInt(Voral::UI::InGameUI::kMoneyDefaultKey, 1);
                 auto& hud = Engine::GameObject::Create("HUD").AddComponent<Voral::UI::InGameUI>();
                 hud.isMoneyBuff = limit.path == Payout::BoostedChest;
                 hud.isMoneyBuffCount = kBoost;

@@ -268,10 +268,12 @@ TEST_F(SimulatedPublisherSdkWithBridge, InterstitialsAreCountedWhenShown) {
     EXPECT_EQ(completed, 1);
 }
 
-TEST_F(SimulatedPublisherSdkWithBridge, BackKeyQuitsTheGame) {
-    Start();
+TEST_F(SimulatedPublisherSdkWithBridge, TheSdksExitQuitsTheGameAndEscapeAloneDoesNot) {
+    TumoSDKManager& bridge = Start();
     Engine::InputInjector::TapKey(Engine::KeyCode::Escape);
     Frames();
+    EXPECT_FALSE(app.QuitRequested());
+    bridge.GameQuit();
     EXPECT_TRUE(app.QuitRequested());
 }
 

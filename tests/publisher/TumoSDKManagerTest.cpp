@@ -192,10 +192,11 @@ TEST_F(TumoSDKManagerReady, DeviceCallsReachTheSdkWithTheirArguments) {
                                          "GDTJudgeUserStatus()", "GDTLogAction(\"register\")"));
 }
 
-TEST_F(TumoSDKManagerReady, BackKeyQuitsThroughTheSdk) {
+TEST_F(TumoSDKManagerReady, EscapeOnTheDesktopDoesNotQuitThroughTheSdk) {
     Engine::InputInjector::TapKey(Engine::KeyCode::Escape);
     Frames(2);
-    EXPECT_THAT(sdk.Calls(), ElementsAre("exitGame()"));
+    EXPECT_THAT(sdk.Calls(), IsEmpty());
+    EXPECT_FALSE(app.QuitRequested());
 }
 
 TEST_F(TumoSDKManagerTest, WithoutTheSdkClassCallsAreSkippedAndARewardShowsTheNoAdToast) {
