@@ -96,7 +96,11 @@ void Autopilot::Steer() {
         if (distance > 1e-3f) {
             direction = to / distance;
         }
-        WatchHeadway(distance);
+        if (_backingOff) {
+            direction = WatchBackingOff(distance, direction) ? _throughHeading : -direction;
+        } else {
+            WatchHeadway(distance);
+        }
     }
     direction += Avoidance(from);
     const float length = glm::length(direction);
@@ -187,6 +191,8 @@ void Autopilot::Choose() {
     _loyalTo = _target.Id();
     _goal = Goal::None;
     _target.Reset();
+    _entangled.Reset();
+    _backingOff = false;
     _bestCost = std::numeric_limits<float>::infinity();
 
     // Enemies first: the stronger ones mark the water the other targets must not lie in.
@@ -208,6 +214,12 @@ void Autopilot::Choose() {
         }
     }
     ConsiderLastResort();
+    // Before anything else, an enemy inside the hull is sailed away from until the sides meet.
+    if (_entangled) {
+        _goal = Goal::Enemy;
+        _target = _entangled.Get();
+        _backingOff = true;
+    }
 
     if (_target && _target.Id() != _loyalTo) {
         _closest = _bestCost / (_goal == Goal::Enemy ? kRamPreference : 1.0f);
@@ -227,9 +239,23 @@ void Autopilot::ConsiderEnemy(Ship& enemy) {
         _threats.push_back({at, kClearance + HalfWidth(*_helm) + HalfWidth(enemy)});
         return;
     }
-    if (Engageable(enemy)) {
-        Consider(enemy, Goal::Enemy, kRamPreference * glm::length(at - Flat(_helm->WorldPosition())));
+    if (!Engageable(enemy)) {
+        return;
     }
+    if (Entangled(enemy)) {
+        _entangled = &enemy;
+        return;
+    }
+    Consider(enemy, Goal::Enemy, kRamPreference * glm::length(at - Flat(_helm->WorldPosition())));
+}
+
+// An enemy whose tiles lie under the own deck: the hulls went through each other, so no raft side
+// meets another and no battle starts.
+bool Autopilot::Entangled(const Ship& enemy) const {
+    return std::any_of(enemy.Rafts.begin(), enemy.Rafts.end(),
+                       [&](const Engine::Ref<Voral::Core::Raft>& raft) {
+                           return raft && UnderOwnDeck(Flat(raft->WorldPosition()));
+                       });
 }
 
 bool Autopilot::Engageable(const Ship& enemy) const {
@@ -321,6 +347,28 @@ void Autopilot::Ignore(Engine::ObjectId id) {
     // Full: the entry that runs out first makes room.
     *std::min_element(_ignored.begin(), _ignored.end(),
                       [](const Ignored& a, const Ignored& b) { return a.until < b.until; }) = entry;
+}
+
+// Away from the enemy inside the hull, while that widens the gap; when it does not (the sea's edge
+// is behind), through and past it for a while: the far sides meet it as well. True while sailing
+// through.
+bool Autopilot::WatchBackingOff(float distance, Engine::Vector3 towards) {
+    const double now = Engine::Time::Elapsed();
+    if (_target.Id() != _backingOffFrom) {
+        _backingOffFrom = _target.Id();
+        _sailThrough = false;
+        _backOffMark = distance;
+        _backOffDeadline = now + kPatienceSeconds;
+    }
+    const bool widening = !_sailThrough && distance > _backOffMark + kHeadway;
+    if (widening || now > _backOffDeadline) {
+        _sailThrough = !widening && !_sailThrough;
+        // Through on a fixed heading: aiming at the enemy's centre would stop the ship on it.
+        _throughHeading = towards;
+        _backOffMark = distance;
+        _backOffDeadline = now + kPatienceSeconds;
+    }
+    return _sailThrough;
 }
 
 void Autopilot::WatchHeadway(float distance) {

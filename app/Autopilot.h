@@ -33,7 +33,9 @@ namespace Tilefleet {
 // would beat in a battle when its ship can start one, and keeps clear of explosive barrels and of
 // the enemies it would not beat. When nothing else is left for kLastResortSeconds it rams the
 // weakest enemy it can engage all the same: a stage only ends with a battle. A target it makes no
-// headway towards for a few seconds is left alone for a while. It also answers the level scene's
+// headway towards for a few seconds is left alone for a while. An enemy whose hull went into its own
+// (so that no raft side meets another and no battle starts) is sailed away from until the sides
+// meet. It also answers the level scene's
 // menus (MenuPilot). Call
 // Steer() once a frame before the fixed steps (the application's input poll): it writes the
 // ship's MovementSystem direction, as the joystick does, and looks the scene over every few
@@ -48,7 +50,7 @@ public:
     static constexpr double kPatienceSeconds = 4.0;
     static constexpr double kIgnoreSeconds = 20.0;
     // A weaker enemy counts as this much nearer than it is: a won battle is worth a detour.
-    static constexpr float kRamPreference = 0.5f;
+    static constexpr float kRamPreference = 0.25f;
     // Stronger enemies are kept at this distance plus both ships' half widths.
     static constexpr float kClearance = 8.0f;
     // Explosive barrels are kept at this distance plus the ship's half width.
@@ -88,11 +90,13 @@ private:
     void ConsiderEnemy(Voral::Core::Ship& enemy);
     void ConsiderLastResort();
     bool Engageable(const Voral::Core::Ship& enemy) const;
+    bool Entangled(const Voral::Core::Ship& enemy) const;
     void Consider(Engine::Component& candidate, Goal goal, float cost);
     bool TargetStillWanted() const;
     bool IsIgnored(Engine::ObjectId id) const;
     void Ignore(Engine::ObjectId id);
     void WatchHeadway(float distance);
+    bool WatchBackingOff(float distance, Engine::Vector3 towards);
     Engine::Vector3 Avoidance(Engine::Vector3 from) const;
     bool InDanger(Engine::Vector3 point) const;
     bool UnderOwnDeck(Engine::Vector3 point) const;
@@ -113,6 +117,16 @@ private:
     std::vector<Ignored> _ignored;
 
     Goal _goal = Goal::None;
+    // An enemy it can engage whose tiles lie under its deck, found by the last scan.
+    Engine::Ref<Voral::Core::Ship> _entangled;
+    // Sailing away from the target rather than at it; and whether, that making no room, it sails
+    // through it instead for a while.
+    bool _backingOff = false;
+    Engine::ObjectId _backingOffFrom;
+    bool _sailThrough = false;
+    float _backOffMark = 0.0f;
+    double _backOffDeadline = 0.0;
+    Engine::Vector3 _throughHeading{0.0f};
     Engine::Ref<Engine::Component> _target;
     // The target before the scan now choosing.
     Engine::ObjectId _loyalTo;

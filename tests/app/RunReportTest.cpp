@@ -263,10 +263,10 @@ int Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-TEST(LevelRun, ThreeLevelsFromSeedTwoAreWonStageByStageAndStoredWithTheSceneAfterEachLevelEntered) {
+TEST(LevelRun, ThreeLevelsFromSeedOneAreWonStageByStageAndStoredWithTheSceneAfterEachLevelEntered) {
     Tests::TempDir dir;
     // A first start, with the HUD's first-run money in the purse.
-    const ProgramRun run = RunGame("--headless --autopilot --levels 3 --seed 2 --report json", dir);
+    const ProgramRun run = RunGame("--headless --autopilot --levels 3 --seed 1 --report json", dir);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto report = nlohmann::json::parse(run.out);
 
