@@ -4,6 +4,8 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -130,6 +132,7 @@ void ScrollRect::LateUpdate() {
     if (seconds <= 0.0f) {
         return;
     }
+    LayOutContent();
     if (!_dragging) {
         Glide(seconds);
     } else if (_inertia) {
@@ -137,6 +140,17 @@ void ScrollRect::LateUpdate() {
         _velocity = glm::mix(_velocity, speed, std::min(1.0f, seconds * 10.0f));
     }
     _previousPosition = ContentPosition();
+}
+
+void ScrollRect::LayOutContent() {
+    // The content's own layout runs in LateUpdate too, maybe after this one: sized late, a grown
+    // grid would look like content past its end and be pulled back.
+    if (LayoutGroup* group = _content->GetComponent<LayoutGroup>(); group != nullptr && group->Enabled()) {
+        group->Rebuild();
+    } else if (ContentSizeFitter* fitter = _content->GetComponent<ContentSizeFitter>();
+               fitter != nullptr && fitter->Enabled()) {
+        fitter->Fit();
+    }
 }
 
 void ScrollRect::Glide(float seconds) {

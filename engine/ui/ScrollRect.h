@@ -12,7 +12,8 @@ class RectTransform;
 // and slows down (inertia), and at the ends it either springs back after going past (Elastic),
 // stops hard (Clamped) or goes on (Unrestricted). Content smaller than the viewport rests at its
 // pivot's side. Presses on buttons in the content still drag it once the pointer has travelled
-// a few pixels (the event system hands the drag over). Runs in LateUpdate on unscaled time.
+// a few pixels (the event system hands the drag over). Runs in LateUpdate on unscaled time, after
+// laying out the content (its layout group or size fitter) so it measures the content's final size.
 class ScrollRect : public Selectable {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -57,6 +58,7 @@ private:
     void SetContentPosition(Vector2 position);
     // OverEdge as if the content were moved by `delta`.
     Vector2 OverEdgeAfter(Vector2 delta) const;
+    void LayOutContent();
     void Glide(float seconds);
 
     Ref<RectTransform> _content;
