@@ -38,6 +38,9 @@ Engine::Image& UiBuild::Panel(const std::string& name, Engine::GameObject& paren
                               Engine::Vector2 size, Engine::Color color) {
     auto& image = Box(name, parent, corner, size).AddComponent<Engine::Image>();
     image.SetColor(color);
+    // The game's panels are rounded with a soft edge: the atlas's "panel", sliced to any size.
+    image.SetSprite("panel");
+    image.SetImageType(Engine::Image::Type::Sliced);
     return image;
 }
 
@@ -57,6 +60,7 @@ Engine::Button& UiBuild::LabelledButton(const std::string& name, Engine::GameObj
                                         Engine::Vector2 corner, Engine::Vector2 size, Engine::Color color,
                                         const std::string& caption, int fontSize) {
     Engine::Image& face = Panel(name, parent, corner, size, color);
+    face.SetSprite("button");
     Label("Label", face.GetGameObject(), {0.0f, 0.0f}, size, caption, fontSize);
     return face.GetGameObject().AddComponent<Engine::Button>();
 }

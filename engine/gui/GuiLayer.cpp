@@ -117,7 +117,7 @@ void GuiLayer::Render() {
 
     const float pixelScale = _window.PixelScaleY();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    WidgetPainter painter(_fonts, Vector2(display.x, display.y), pixelScale);
+    WidgetPainter painter(_fonts, _textures, Vector2(display.x, display.y), pixelScale);
     painter.Paint(*ImGui::GetBackgroundDrawList());
     DrawToast();
     DrawOverlay();

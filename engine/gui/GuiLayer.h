@@ -3,6 +3,7 @@
 
 #include "engine/gui/ConsoleWindow.h"
 #include "engine/gui/FontAtlas.h"
+#include "engine/gui/GuiTextures.h"
 
 namespace Engine {
 
@@ -42,6 +43,7 @@ private:
 
     Window& _window;
     FontAtlas _fonts;
+    GuiTextures _textures;
     ConsoleWindow _console;
     bool _fontTextureMade = false;
 };

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/gl/Bitmap.h"
 #include "engine/gui/FontAtlas.h"
+#include "engine/gui/GuiTextures.h"
 #include "engine/gui/TextLayout.h"
 #include "engine/input/Joystick.h"
 #include "engine/math/Mathf.h"
@@ -17,8 +19,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NineSlice.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -95,8 +100,8 @@ void ForEachVisibleText(const GameObject& object, Visit visit) {
 
 }  // namespace
 
-WidgetPainter::WidgetPainter(FontAtlas& fonts, Vector2 display, float pixelsPerPoint)
-    : _fonts(fonts), _display(display), _pixelsPerPoint(pixelsPerPoint) {}
+WidgetPainter::WidgetPainter(FontAtlas& fonts, GuiTextures& textures, Vector2 display, float pixelsPerPoint)
+    : _fonts(fonts), _textures(textures), _display(display), _pixelsPerPoint(pixelsPerPoint) {}
 
 void WidgetPainter::NeedGlyphs(FontAtlas& fonts) {
     for (const Canvas* canvas : Canvas::AllEnabled()) {
@@ -124,8 +129,18 @@ void WidgetPainter::PaintTree(ImDrawList& list, const GameObject& object, float 
         return;
     }
     PaintWidget(list, object, canvasScale);
+    const RectMask* mask = RectMask::On(object);
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const bool clips = mask != nullptr && rect != nullptr;
+    if (clips) {
+        const Box box = ToGui(rect->ScreenRect());
+        list.PushClipRect(ImVec2(box.left, box.top), ImVec2(box.right, box.bottom), true);
+    }
     for (int i = 0; i < object.ChildCount(); ++i) {
         PaintTree(list, object.GetChild(i), canvasScale);
+    }
+    if (clips) {
+        list.PopClipRect();
     }
 }
 
@@ -138,17 +153,7 @@ void WidgetPainter::PaintWidget(ImDrawList& list, const GameObject& object, floa
     const ImVec2 min(box.left, box.top);
     const ImVec2 max(box.right, box.bottom);
     if (const Image* image = object.GetComponent<Image>(); image != nullptr && image->IsVisible()) {
-        const ImU32 color = ToGuiColor(image->GetColor().WithAlpha(image->EffectiveAlpha()));
-        const bool round = IsRoundSprite(image->Sprite());
-        const float rounding = round ? std::min(max.x - min.x, max.y - min.y) * 0.5f : 0.0f;
-        if (image->ImageType() == Image::Type::Filled && round) {
-            Pie(list, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), rounding, image->FillAmount(),
-                color);
-        } else if (image->ImageType() == Image::Type::Filled) {
-            list.AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * image->FillAmount(), max.y), color);
-        } else {
-            list.AddRectFilled(min, max, color, rounding);
-        }
+        PaintImage(list, *image, box, canvasScale);
     }
     const float groupAlpha = CanvasGroup::AlphaFor(object);
     if (object.GetComponent<Graphic>() == nullptr) {
@@ -159,6 +164,53 @@ void WidgetPainter::PaintWidget(ImDrawList& list, const GameObject& object, floa
     }
     if (const Text* text = object.GetComponent<Text>(); text != nullptr && text->IsVisible()) {
         PaintText(list, *text, box, canvasScale);
+    }
+}
+
+void WidgetPainter::PaintImage(ImDrawList& list, const Image& image, const Box& box, float canvasScale) {
+    const ImVec2 min(box.left, box.top);
+    const ImVec2 max(box.right, box.bottom);
+    const ImU32 color = ToGuiColor(image.GetColor().WithAlpha(image.EffectiveAlpha()));
+    const bool filled = image.ImageType() == Image::Type::Filled;
+    const Sprite* sprite = image.Resolved();
+    if (sprite == nullptr || sprite->picture == nullptr) {
+        const bool round = IsRoundSprite(image.Sprite());
+        const float rounding = round ? std::min(max.x - min.x, max.y - min.y) * 0.5f : 0.0f;
+        if (filled && round) {
+            Pie(list, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f), rounding, image.FillAmount(),
+                color);
+        } else if (filled) {
+            list.AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * image.FillAmount(), max.y), color);
+        } else {
+            list.AddRectFilled(min, max, color, rounding);
+        }
+        return;
+    }
+    void* texture = _textures.Of(*sprite->picture);
+    const Vector2 picture(static_cast<float>(sprite->picture->width),
+                          static_cast<float>(sprite->picture->height));
+    const ImVec2 uv0(sprite->rect.x / picture.x, sprite->rect.y / picture.y);
+    const ImVec2 uv1((sprite->rect.x + sprite->rect.width) / picture.x,
+                     (sprite->rect.y + sprite->rect.height) / picture.y);
+    if (image.ImageType() == Image::Type::Sliced && !sprite->border.Empty()) {
+        // Laid out with y up (the negated Dear ImGui y), as NineSlice counts rows from the bottom.
+        const Rectangle target{box.left, -box.bottom, box.right - box.left, box.bottom - box.top};
+        const float pointsPerPixel = image.BorderScale() * canvasScale * _pointsPerPixel.y;
+        for (const NineSlice::Piece& piece : NineSlice::Lay(target, *sprite, pointsPerPixel)) {
+            if (piece.target.width <= 0.0f || piece.target.height <= 0.0f) {
+                continue;
+            }
+            list.AddImage(texture, ImVec2(piece.target.x, -piece.target.y - piece.target.height),
+                          ImVec2(piece.target.x + piece.target.width, -piece.target.y),
+                          ImVec2(piece.uv.x, piece.uv.y),
+                          ImVec2(piece.uv.x + piece.uv.width, piece.uv.y + piece.uv.height), color);
+        }
+    } else if (filled) {
+        const float fill = image.FillAmount();
+        list.AddImage(texture, min, ImVec2(min.x + (max.x - min.x) * fill, max.y), uv0,
+                      ImVec2(uv0.x + (uv1.x - uv0.x) * fill, uv1.y), color);
+    } else {
+        list.AddImage(texture, min, max, uv0, uv1, color);
     }
 }
 

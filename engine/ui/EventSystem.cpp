@@ -1,12 +1,14 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -46,7 +48,7 @@ bool Blocks(const GameObject& object, bool parentBlocks) {
 
 // Collects hits in drawing order: parents before children, earlier siblings before later ones.
 void CollectHits(GameObject& object, Vector2 point, bool parentBlocks, std::vector<GameObject*>& hits) {
-    if (!object.ActiveInHierarchy()) {
+    if (!object.ActiveInHierarchy() || RectMask::Hides(object, point)) {
         return;
     }
     const bool blocks = Blocks(object, parentBlocks);
@@ -59,6 +61,21 @@ void CollectHits(GameObject& object, Vector2 point, bool parentBlocks, std::vect
     for (int i = 0; i < object.ChildCount(); ++i) {
         CollectHits(object.GetChild(i), point, blocks, hits);
     }
+}
+
+// The nearest selectable on or above `hit` that follows drags, when `receiver` does not.
+Selectable* DraggerFor(GameObject* hit, const Selectable* receiver) {
+    if (hit == nullptr || (receiver != nullptr && receiver->TakesDrag())) {
+        return nullptr;
+    }
+    for (GameObject* object = hit; object != nullptr; object = object->Parent()) {
+        for (Selectable* selectable : object->GetComponents<Selectable>()) {
+            if (selectable != receiver && selectable->Enabled() && selectable->TakesDrag()) {
+                return selectable->IsInteractable() ? selectable : nullptr;
+            }
+        }
+    }
+    return nullptr;
 }
 
 Selectable* HandlerOf(GameObject& hit) {
@@ -154,9 +171,16 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
         PointerUp(pointerId, position, true);
     }
     Selectable* receiver = ReceiverAt(position);
-    _pointers.push_back(Pointer{pointerId, Ref<Selectable>(receiver), position, position});
+    Selectable* dragger = DraggerFor(RaycastTopmost(position), receiver);
+    _pointers.push_back(
+        Pointer{pointerId, Ref<Selectable>(receiver), Ref<Selectable>(dragger), position, position});
+    const PointerEvent press{pointerId, position, Vector2(0.0f), position};
+    const Ref<Selectable> draggerAlive(dragger);
     if (receiver != nullptr) {
-        receiver->OnPointerDown(PointerEvent{pointerId, position, Vector2(0.0f), position});
+        receiver->OnPointerDown(press);
+    }
+    if (draggerAlive) {
+        dragger->OnPointerDown(press);
     }
 }
 
@@ -167,6 +191,17 @@ void EventSystem::PointerMove(int pointerId, Vector2 position) {
     }
     const PointerEvent drag{pointerId, position, position - pointer->position, pointer->pressPosition};
     pointer->position = position;
+    if (pointer->dragger && glm::length(position - pointer->pressPosition) > kDragThreshold) {
+        const Ref<Selectable> calledOff =
+            std::exchange(pointer->target, std::exchange(pointer->dragger, nullptr));
+        if (calledOff) {
+            calledOff->OnPointerUp(drag);
+        }
+        pointer = FindPointer(pointerId);
+        if (pointer == nullptr) {
+            return;
+        }
+    }
     if (Selectable* target = pointer->target.Get()) {
         target->OnDrag(drag);
     }
@@ -178,8 +213,12 @@ void EventSystem::PointerUp(int pointerId, Vector2 position, bool canceled) {
         return;
     }
     const Ref<Selectable> target = pointer->target;
+    const Ref<Selectable> dragger = pointer->dragger;
     const PointerEvent release{pointerId, position, position - pointer->position, pointer->pressPosition};
     std::erase_if(_pointers, [pointerId](const Pointer& p) { return p.id == pointerId; });
+    if (dragger) {
+        dragger->OnPointerUp(release);
+    }
     if (!target) {
         return;
     }

@@ -16,9 +16,13 @@ namespace Engine {
 // cannot take it still stops it from reaching what lies below.
 // Each frame (in Update) the event system feeds this frame's touches, or the mouse when no finger
 // is down, through the pointer handlers: down on the widget hit, drag while held, up on release,
-// and click when released over the same widget.
+// and click when released over the same widget. A press inside something that takes drags (a scroll
+// view) on a widget that does not (a button) goes to both; once the pointer has moved more than
+// kDragThreshold pixels the widget's press is called off (no click) and the drag goes on alone.
 class EventSystem : public Component {
 public:
+    static constexpr float kDragThreshold = 10.0f;
+
     ~EventSystem() override;
 
     // The most recently enabled event system, or null.
@@ -48,6 +52,8 @@ private:
     struct Pointer {
         int id;
         Ref<Selectable> target;
+        // What takes the drag over from `target`, until it does.
+        Ref<Selectable> dragger;
         Vector2 pressPosition;
         Vector2 position;
     };

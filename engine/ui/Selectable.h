@@ -24,6 +24,10 @@ public:
     // The widget's rectangle on the screen (empty without a RectTransform).
     Rectangle ScreenRect() const;
 
+    // Whether the widget follows a dragging pointer (a slider, a scroll view). A press on one that
+    // does not is handed to the nearest one above it once the pointer moves away.
+    virtual bool TakesDrag() const { return false; }
+
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}

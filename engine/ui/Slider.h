@@ -29,6 +29,7 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float normalized);
 
+    bool TakesDrag() const override { return true; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
