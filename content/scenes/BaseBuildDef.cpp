@@ -14,7 +14,8 @@ namespace {
 // A chain needs at least one level, and every level a positive number.
 void CheckChain(std::string_view file, const char* member, std::vector<int>& chain, int fallback) {
     if (chain.empty()) {
-        DataReport::BadMember(file, member, "is empty", "one level of " + std::to_string(fallback) + " is used");
+        DataReport::BadMember(file, member, "is empty",
+                              "one level of " + std::to_string(fallback) + " is used");
         chain.push_back(fallback);
     }
     for (std::size_t i = 0; i < chain.size(); ++i) {

@@ -89,7 +89,8 @@ void RegisterTile(const BaseBuildDef& def) {
     Engine::TemplateLibrary::Register(BaseBuildScene::kTile, [deck, border, outline](GameObject& root) {
         Collider(root, BaseBuildDef::kTileLayer, {2.0f, 0.2f, 2.0f}, {0.0f, 0.0f, 0.0f});
         auto& paint = root.AddComponent<Paintable>();
-        paint._renderers.emplace_back(&Part(root, "Deck", "RaftTile", {0.0f, -0.05f, 0.0f}, Vector3(1.0f), deck));
+        paint._renderers.emplace_back(
+            &Part(root, "Deck", "RaftTile", {0.0f, -0.05f, 0.0f}, Vector3(1.0f), deck));
         auto& ring = Part(root, "Outline", "Cube", {0.0f, 0.02f, 0.0f}, {2.1f, 0.1f, 2.1f}, outline);
         ring.SetEnabled(false);
         root.AddComponent<StateButton>()._component = &ring;
@@ -125,7 +126,8 @@ void LevelStuds(GameObject& root, std::size_t level, const MaterialPtr& gold, fl
     }
 }
 
-void BuildingCommon(GameObject& root, Upgradeable& building, const std::string& next, const MaterialPtr& glow) {
+void BuildingCommon(GameObject& root, Upgradeable& building, const std::string& next,
+                    const MaterialPtr& glow) {
     Collider(root, BaseBuildDef::kTileLayer, {1.4f, 1.0f, 1.4f}, {0.0f, 0.1f, 0.0f});
     building.NextUpgrade = next;
     building.BuildingMask = Bit(BaseBuildDef::kTileLayer);
@@ -142,38 +144,37 @@ void RegisterBuildings(const BaseBuildDef& def) {
     const MaterialPtr glow = Material::Create("BaseLifted", def.OutlineColor);
     const Color ring = def.RingColor;
     for (std::size_t level = 0; level < def.CampRates.size(); ++level) {
-        const std::string next = level + 1 < def.CampRates.size() ? LevelName(BaseBuildScene::kCamp, level + 1) : "";
+        const std::string next =
+            level + 1 < def.CampRates.size() ? LevelName(BaseBuildScene::kCamp, level + 1) : "";
         const int rate = def.CampRates[level];
-        Engine::TemplateLibrary::Register(
-            LevelName(BaseBuildScene::kCamp, level), [=](GameObject& root) {
-                auto& building = root.AddComponent<CampScript>();
-                building.UnitPerMinute = rate;
-                BuildingCommon(root, building, next, glow);
-                auto& body = Part(root, "Body", "Barracks", {0.0f, -0.45f, 0.0f}, Vector3(0.8f), camp);
-                root.AddComponent<Paintable>()._renderers.emplace_back(&body);
-                GameObject& fill = GameObject::Create("Fill", &root.GetTransform());
-                fill.GetTransform().SetLocalPosition({0.0f, -0.4f, 0.0f});
-                building._fillRenderer = &fill.AddComponent<Engine::ArcRing>(24, 0.9f, ring);
-                auto& full = Part(root, "Full", "Sphere", {0.0f, 1.3f, 0.0f}, Vector3(0.4f), gold);
-                full.GetGameObject().SetActive(false);
-                building._unitMaxGM = &full.GetGameObject();
-                LevelStuds(root, level, gold, 0.75f);
-            });
+        Engine::TemplateLibrary::Register(LevelName(BaseBuildScene::kCamp, level), [=](GameObject& root) {
+            auto& building = root.AddComponent<CampScript>();
+            building.UnitPerMinute = rate;
+            BuildingCommon(root, building, next, glow);
+            auto& body = Part(root, "Body", "Barracks", {0.0f, -0.45f, 0.0f}, Vector3(0.8f), camp);
+            root.AddComponent<Paintable>()._renderers.emplace_back(&body);
+            GameObject& fill = GameObject::Create("Fill", &root.GetTransform());
+            fill.GetTransform().SetLocalPosition({0.0f, -0.4f, 0.0f});
+            building._fillRenderer = &fill.AddComponent<Engine::ArcRing>(24, 0.9f, ring);
+            auto& full = Part(root, "Full", "Sphere", {0.0f, 1.3f, 0.0f}, Vector3(0.4f), gold);
+            full.GetGameObject().SetActive(false);
+            building._unitMaxGM = &full.GetGameObject();
+            LevelStuds(root, level, gold, 0.75f);
+        });
     }
     for (std::size_t level = 0; level < def.TurretPowers.size(); ++level) {
         const std::string next =
             level + 1 < def.TurretPowers.size() ? LevelName(BaseBuildScene::kTurret, level + 1) : "";
         const int power = def.TurretPowers[level];
-        Engine::TemplateLibrary::Register(
-            LevelName(BaseBuildScene::kTurret, level), [=](GameObject& root) {
-                auto& building = root.AddComponent<AttackBuilding>();
-                building.Power = power;
-                BuildingCommon(root, building, next, glow);
-                auto& base = Part(root, "Base", "TurretBase", {0.0f, -0.45f, 0.0f}, Vector3(0.9f), turret);
-                Part(root, "Head", "TurretHead", {0.0f, -0.45f, 0.0f}, Vector3(0.9f), turret);
-                root.AddComponent<Paintable>()._renderers.emplace_back(&base);
-                LevelStuds(root, level, gold, 0.9f);
-            });
+        Engine::TemplateLibrary::Register(LevelName(BaseBuildScene::kTurret, level), [=](GameObject& root) {
+            auto& building = root.AddComponent<AttackBuilding>();
+            building.Power = power;
+            BuildingCommon(root, building, next, glow);
+            auto& base = Part(root, "Base", "TurretBase", {0.0f, -0.45f, 0.0f}, Vector3(0.9f), turret);
+            Part(root, "Head", "TurretHead", {0.0f, -0.45f, 0.0f}, Vector3(0.9f), turret);
+            root.AddComponent<Paintable>()._renderers.emplace_back(&base);
+            LevelStuds(root, level, gold, 0.9f);
+        });
     }
 }
 
@@ -200,7 +201,8 @@ Engine::Camera& MakeCamera(const BaseBuildDef& def) {
 void MakeGround(const BaseBuildDef& def) {
     GameObject& ground = GameObject::Create("Ground");
     ground.GetTransform().SetPosition({0.0f, -0.2f, 0.0f});
-    Part(ground, "Grass", "Plane", Vector3(0.0f), {20.0f, 1.0f, 20.0f}, Material::Create("BaseGround", def.GroundColor));
+    Part(ground, "Grass", "Plane", Vector3(0.0f), {20.0f, 1.0f, 20.0f},
+         Material::Create("BaseGround", def.GroundColor));
     Collider(ground, BaseBuildDef::kGroundLayer, {200.0f, 0.1f, 200.0f});
 }
 
@@ -224,8 +226,8 @@ Engine::Button& Action(const std::string& name, GameObject& parent, Vector2 corn
 }
 
 // A row of one price: pay with crystals, or watch a video when they are short.
-GameObject& PriceRow(const std::string& name, GameObject& panel, float y, const std::string& caption, int cost,
-                     Engine::Button*& buy, Engine::Button*& video) {
+GameObject& PriceRow(const std::string& name, GameObject& panel, float y, const std::string& caption,
+                     int cost, Engine::Button*& buy, Engine::Button*& video) {
     GameObject& row = UiBuild::Box(name, panel, {40.0f, y}, {1000.0f, 150.0f});
     row.SetActive(false);
     UiBuild::Label("Caption", row, {0.0f, 0.0f}, {400.0f, 150.0f}, caption, 60);
@@ -287,7 +289,8 @@ void MakeBar(GameObject& canvas, BuildControl& control, BaseBuildScene::Layout& 
     fill.GetGameObject().GetComponent<Engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     fill.GetGameObject().GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0.0f, 45.0f});
     control._line = &fill.GetTransform();
-    Engine::Text& count = UiBuild::Label("UnitCount", back.GetGameObject(), {0.0f, 0.0f}, {800.0f, 90.0f}, "", 60);
+    Engine::Text& count =
+        UiBuild::Label("UnitCount", back.GetGameObject(), {0.0f, 0.0f}, {800.0f, 90.0f}, "", 60);
     control._unitCountText = &count;
     layout.unitCount = &count;
     Engine::Image& star = UiBuild::Panel("FullStar", canvas, {950.0f, 1675.0f}, {100.0f, 100.0f}, kGold);
@@ -304,23 +307,25 @@ void MakeBar(GameObject& canvas, BuildControl& control, BaseBuildScene::Layout& 
         UiBuild::Label("Count", crystals.GetGameObject(), {0.0f, 0.0f}, {360.0f, 100.0f}, "", 60, kGold);
     crystals.GetGameObject().AddComponent<BuildResourcesShower>()._countText = &balance;
     layout.crystals = &balance;
-    Engine::Button& more = Action("MoreUnits", canvas, {140.0f, 1480.0f}, {360.0f, 110.0f}, kVideo, "FILL BAR");
+    Engine::Button& more =
+        Action("MoreUnits", canvas, {140.0f, 1480.0f}, {360.0f, 110.0f}, kVideo, "FILL BAR");
     more.OnClick.Add(&control, &BuildControl::GetMoreMoneyBonusByAd);
     control._moreUnitButton = &more.GetGameObject();
 }
 
 void MakeFightScreen(GameObject& canvas, BuildControl& control, BaseBuildScene::Layout& layout) {
-    Engine::Image& panel = UiBuild::Panel("PanelBattle", canvas, {0.0f, 0.0f}, {1080.0f, 1920.0f},
-                                          {0.05f, 0.05f, 0.12f, 0.85f});
+    Engine::Image& panel =
+        UiBuild::Panel("PanelBattle", canvas, {0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.05f, 0.05f, 0.12f, 0.85f});
     GameObject& screen = panel.GetGameObject();
     screen.SetActive(false);
     GameObject& fight = UiBuild::Fill("FightMenu", screen);
     UiBuild::Label("Title", fight, {0.0f, 1000.0f}, {1080.0f, 200.0f}, "FIGHT!", 140, {1.0f, 0.35f, 0.25f});
     GameObject& win = UiBuild::Fill("WinMenu", screen);
     UiBuild::Label("Title", win, {0.0f, 1150.0f}, {1080.0f, 200.0f}, "VICTORY", 130, kGold);
-    UiBuild::Label("Reward", win, {0.0f, 980.0f}, {1080.0f, 140.0f}, "+" + std::to_string(BuildControl::kFightReward),
-                   90, kGold);
-    Engine::Button& bonus = Action("ClaimBonus", win, {190.0f, 700.0f}, {700.0f, 160.0f}, kVideo, "CLAIM x2 (VIDEO)");
+    UiBuild::Label("Reward", win, {0.0f, 980.0f}, {1080.0f, 140.0f},
+                   "+" + std::to_string(BuildControl::kFightReward), 90, kGold);
+    Engine::Button& bonus =
+        Action("ClaimBonus", win, {190.0f, 700.0f}, {700.0f, 160.0f}, kVideo, "CLAIM x2 (VIDEO)");
     Engine::Button& claim = Action("Claim", win, {290.0f, 500.0f}, {500.0f, 140.0f}, kBuy, "CLAIM");
     // Either way the fight screen closes with the fight's end.
     bonus.OnClick.Add(&control, [&control, &screen] {
@@ -368,7 +373,8 @@ void MakeMergeHint(BuildControl& control, BaseBuildScene::Layout& layout, const 
     auto& merge = hint.AddComponent<BaseBuildTutorialMerge>();
     GameObject& hand = GameObject::Create("Hand");
     hand.AddComponent<Engine::MeshFilter>().SetMesh(Engine::Mesh::Create("Sphere"));
-    hand.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(Material::Create("BaseHand", {1.0f, 0.85f, 0.7f}));
+    hand.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(
+        Material::Create("BaseHand", {1.0f, 0.85f, 0.7f}));
     hand.GetTransform().SetLocalScale(Vector3(0.6f));
     hand.GetTransform().SetParent(&hint.GetTransform(), false);
     hand.GetTransform().SetLocalPosition({0.0f, 1.2f, 0.0f});

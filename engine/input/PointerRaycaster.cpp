@@ -18,7 +18,8 @@ GameObject* PointerRaycaster::ObjectAt(Vector2 screenPoint) const {
     }
     const Ray ray = camera->ScreenPointToRay(screenPoint);
     RaycastHit hit;
-    if (!Physics::Raycast(ray.Origin(), ray.Direction(), hit, kMaxDistance, _layerMask) || hit.collider == nullptr) {
+    if (!Physics::Raycast(ray.Origin(), ray.Direction(), hit, kMaxDistance, _layerMask) ||
+        hit.collider == nullptr) {
         return nullptr;
     }
     return &hit.collider->GetGameObject();
@@ -79,7 +80,8 @@ void PointerRaycaster::Update() {
     }
     GameObject* pressed = _pressed.Get();
     if (pressed != nullptr && !pointer->down && pointer->position != _lastPosition && !pointer->up) {
-        const WorldPointerEvent event{pointer->id, pointer->position, pressed->GetTransform().Position(), false};
+        const WorldPointerEvent event{pointer->id, pointer->position, pressed->GetTransform().Position(),
+                                      false};
         Deliver(*pressed, [&event](IWorldPointerHandler& handler) { handler.OnWorldPointerDrag(event); });
     }
     _lastPosition = pointer->position;
@@ -88,7 +90,8 @@ void PointerRaycaster::Update() {
     }
     if (pressed != nullptr) {
         const bool over = ObjectAt(pointer->position) == pressed;
-        const WorldPointerEvent event{pointer->id, pointer->position, pressed->GetTransform().Position(), over};
+        const WorldPointerEvent event{pointer->id, pointer->position, pressed->GetTransform().Position(),
+                                      over};
         Deliver(*pressed, [&event](IWorldPointerHandler& handler) { handler.OnWorldPointerUp(event); });
     }
     _pressed = nullptr;

@@ -26,8 +26,9 @@ void BaseBuildTutorial::Finish() {
 }
 
 void BaseBuildTutorial::Update() {
-    const bool tapped = Engine::Input::GetMouseButtonDown(0) ||
-                        (Engine::Input::TouchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began);
+    const bool tapped =
+        Engine::Input::GetMouseButtonDown(0) ||
+        (Engine::Input::TouchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began);
     if (tapped && stage != kActionStep) {
         Finish();
         return;

@@ -18,8 +18,8 @@
 #include "engine/ui/Text.h"
 #include "game/balance/BaseBuildResources.h"
 #include "game/base/AttackBuilding.h"
-#include "game/base/BaseButton.h"
 #include "game/base/BaseBuildTutorialMerge.h"
+#include "game/base/BaseButton.h"
 #include "game/base/BaseUnitHelper.h"
 #include "game/base/CampScript.h"
 #include "game/base/CountForEndLevel.h"
@@ -133,8 +133,8 @@ void BuildControl::Compact() {
     _savedTurrelsUpgrade.resize(_savedTurrels.size(), 0);
 }
 
-void BuildControl::LoadBuildings(BuildState state, const std::vector<Vector3>& positions, std::vector<int>& upgrades,
-                                 const char* key) {
+void BuildControl::LoadBuildings(BuildState state, const std::vector<Vector3>& positions,
+                                 std::vector<int>& upgrades, const char* key) {
     State = state;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         Upgradeable* building = &Build(positions[i]);
@@ -159,7 +159,8 @@ void BuildControl::OfflineProduction() {
             camps.push_back(live);
         }
     }
-    const long long made = static_cast<long long>(BaseUnitHelper::UnitGenerateCount()) * std::max(minutes, 0LL);
+    const long long made =
+        static_cast<long long>(BaseUnitHelper::UnitGenerateCount()) * std::max(minutes, 0LL);
     if (made < 1 || camps.empty()) {
         return;
     }
@@ -211,7 +212,8 @@ void BuildControl::HideBorder(Vector3 position, BaseButton& tile) {
 }
 
 void BuildControl::SpawnEmptyTiles(Vector3 position) {
-    const Engine::Quaternion flat = glm::angleAxis(-90.0f * Engine::Mathf::Deg2Rad, Vector3(1.0f, 0.0f, 0.0f));
+    const Engine::Quaternion flat =
+        glm::angleAxis(-90.0f * Engine::Mathf::Deg2Rad, Vector3(1.0f, 0.0f, 0.0f));
     for (const Side& side : kSides) {
         const Vector3 place = position + kGridStep * side.direction;
         if (Engine::Physics::OverlapSphereNonAlloc(place, kNear, _colliders, _maskButton) > 0) {
@@ -317,13 +319,15 @@ void BuildControl::BuyEmptyTileAdRwards() {
 
 void BuildControl::BuyEmptyTileAd() {
     if (Orix::TumoSDKManager* bridge = Orix::TumoSDKManager::Instance()) {
-        bridge->ShowReward("", Orix::AdCallback(Engine::Ref<Engine::Object>(this), [this] { BuyEmptyTileAdRwards(); }));
+        bridge->ShowReward(
+            "", Orix::AdCallback(Engine::Ref<Engine::Object>(this), [this] { BuyEmptyTileAdRwards(); }));
     }
 }
 
 void BuildControl::BuyBuildingAd() {
     if (Orix::TumoSDKManager* bridge = Orix::TumoSDKManager::Instance()) {
-        bridge->ShowReward("", Orix::AdCallback(Engine::Ref<Engine::Object>(this), [this] { BuyBuildingReward(); }));
+        bridge->ShowReward(
+            "", Orix::AdCallback(Engine::Ref<Engine::Object>(this), [this] { BuyBuildingReward(); }));
     }
 }
 
@@ -404,8 +408,9 @@ void BuildControl::ShowMergeHint() {
 }
 
 Upgradeable& BuildControl::Upgrade(Upgradeable& upgradeable) {
-    GameObject& object = GameObject::Instantiate(upgradeable.NextUpgrade, upgradeable.GetTransform().Position(),
-                                                 upgradeable.GetTransform().Rotation());
+    GameObject& object =
+        GameObject::Instantiate(upgradeable.NextUpgrade, upgradeable.GetTransform().Position(),
+                                upgradeable.GetTransform().Rotation());
     Paint(object);
     Upgradeable& next = BuildingOf(object);
     next.OnCallUpgrade = std::move(upgradeable.OnCallUpgrade);
@@ -433,7 +438,8 @@ void BuildControl::BuyUpgrade(Upgradeable& toBuild, Upgradeable& fromBuild) {
         _savedTurrels[from] = kMergedAway;
         _savedTurrelsUpgrade[from] = -1;
         _attackers[from] = nullptr;
-        BaseUnitHelper::SetPermanentUnitCount(BaseUnitHelper::PermanentUnitCount() + merged.Points() - before);
+        BaseUnitHelper::SetPermanentUnitCount(BaseUnitHelper::PermanentUnitCount() + merged.Points() -
+                                              before);
         SetUnitCount(UnitCount() + merged.Points() - before);
         SaveFile::Save(kTurrelsKey, _savedTurrels);
         SaveFile::Save(kTurrelUpgradeKey, _savedTurrelsUpgrade);
@@ -528,7 +534,8 @@ void BuildControl::EndBattle() {
 }
 
 void BuildControl::EndBattleWithBonus() {
-    Voral::Ads::EasyADS::CallReward("base_build_fight_bonus", [] { BuildResources::AddBuildRes(kFightReward); });
+    Voral::Ads::EasyADS::CallReward("base_build_fight_bonus",
+                                    [] { BuildResources::AddBuildRes(kFightReward); });
     EndBattle();
 }
 

@@ -9,8 +9,9 @@
 
 void CameraZoomPinch::Zoom(float steps) {
     if (selectedCamera) {
-        selectedCamera->SetFieldOfView(std::clamp(selectedCamera->FieldOfView() + steps * static_cast<float>(speed),
-                                                  kMinFieldOfView, kMaxFieldOfView));
+        selectedCamera->SetFieldOfView(
+            std::clamp(selectedCamera->FieldOfView() + steps * static_cast<float>(speed), kMinFieldOfView,
+                       kMaxFieldOfView));
     }
 }
 

@@ -11,7 +11,7 @@ void CountForEndLevel::OnEnable() {
 
 void CountForEndLevel::UpdateUnitCount() {
     if (_countText) {
-        _countText->SetText(
-            Engine::NumberFormat::Signed(BuildControl::UnitRequireAt(BuildControl::Level()) - BuildControl::UnitCount()));
+        _countText->SetText(Engine::NumberFormat::Signed(BuildControl::UnitRequireAt(BuildControl::Level()) -
+                                                         BuildControl::UnitCount()));
     }
 }

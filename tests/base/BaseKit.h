@@ -68,11 +68,13 @@ protected:
         Engine::InputInjector::BeginTouch(0, ScreenOf(from));
         Frames(1);
         for (int i = 0; i < 30; ++i) {
-            Engine::InputInjector::MoveTouch(0, ScreenOf(from) + Engine::Vector2(0.0f, 0.01f * static_cast<float>(i % 2)));
+            Engine::InputInjector::MoveTouch(
+                0, ScreenOf(from) + Engine::Vector2(0.0f, 0.01f * static_cast<float>(i % 2)));
             Frames(1);
         }
         for (int i = 1; i <= 10; ++i) {
-            Engine::InputInjector::MoveTouch(0, ScreenOf(from + (to - from) * (static_cast<float>(i) / 10.0f)));
+            Engine::InputInjector::MoveTouch(0,
+                                             ScreenOf(from + (to - from) * (static_cast<float>(i) / 10.0f)));
             Frames(1);
         }
         Engine::InputInjector::EndTouch(0);

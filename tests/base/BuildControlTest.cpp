@@ -2,9 +2,9 @@
 // dragging, the bar and its fight, and what the camps make while the player is away.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "engine/input/Input.h"
 #include "engine/log/LogCapture.h"
@@ -91,7 +91,8 @@ TEST_F(BaseBuild, LandNextToABuildingHidesTheBorderOfTheTileUnderIt) {
     EXPECT_FALSE(origin->GetGameObject().GetChild(5).ActiveSelf());
     AttackBuilding& turret = *All<AttackBuilding>()[0];
     for (int i = 0; i < turretParts; ++i) {
-        EXPECT_EQ(turret.GetGameObject().GetChild(i).ActiveSelf(), turret.GetGameObject().GetChild(i).Name() != "MoveFX")
+        EXPECT_EQ(turret.GetGameObject().GetChild(i).ActiveSelf(),
+                  turret.GetGameObject().GetChild(i).Name() != "MoveFX")
             << turret.GetGameObject().GetChild(i).Name();
     }
 }
@@ -336,8 +337,8 @@ TEST_F(BaseBuild, FiveMovingFingersOpenTheBonusSceneOnce) {
     EXPECT_EQ(log.Count("五个手指触屏！"), 0) << "resting fingers do nothing";
     for (int frame = 0; frame < 6; ++frame) {
         for (int finger = 0; finger < 5; ++finger) {
-            Engine::InputInjector::MoveTouch(
-                finger, {100.0f + 100.0f * static_cast<float>(finger), 500.0f + 5.0f * static_cast<float>(frame)});
+            Engine::InputInjector::MoveTouch(finger, {100.0f + 100.0f * static_cast<float>(finger),
+                                                      500.0f + 5.0f * static_cast<float>(frame)});
         }
         Engine::Application::Current().Frame(Engine::Application::kHeadlessFrameSeconds);
     }
