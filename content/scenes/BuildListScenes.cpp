@@ -4,6 +4,8 @@
 // physics rules yet: a scene that exists in the list must be loadable, so the flow between scenes
 // can already be driven and tested. "Sandbox", the free sea of data/sandbox.json, is in no build
 // list: tests and benchmarks load it by name.
+#include "content/scenes/BaseBuildDef.h"
+#include "content/scenes/BaseBuildScene.h"
 #include "content/scenes/GoOnToScene.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/LevelSceneDef.h"
@@ -35,6 +37,11 @@ void BuildTurretBonus(Engine::Scene& scene) {
     Engine::GameObject::Create("BackToTheGame").AddComponent<GoOnToScene>().sceneName = "Gameplay";
 }
 
+void BuildBase(Engine::Scene& scene) {
+    WithGameLayers(scene);
+    BaseBuildScene::Build(BaseBuildDef::Authored());
+}
+
 void BuildSandbox(Engine::Scene& scene) {
     WithGameLayers(scene);
     SandboxScene::Build(SandboxDef::Authored());
@@ -44,7 +51,7 @@ const Engine::SceneManager::Registration startup("Startup", &BuildStartup);
 const Engine::SceneManager::Registration gameplay("Gameplay", &BuildGameplay);
 const Engine::SceneManager::Registration turretBonus("TurretBonus", &BuildTurretBonus);
 const Engine::SceneManager::Registration sandbox("Sandbox", &BuildSandbox);
-const Engine::SceneManager::Registration baseBuild("Base Build", &WithGameLayers);
+const Engine::SceneManager::Registration baseBuild("Base Build", &BuildBase);
 const Engine::SceneManager::Registration newBonus("New_Bonus", &WithGameLayers);
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -126,6 +127,9 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
     start.OnClick.Add(&screen, &Voral::UI::StartScreen::StartGame);
     GameObject& reset = Placeholder("ResetButton", root, {20.0f, 1560.0f}, {200.0f, 110.0f}, "RESET");
     reset.AddComponent<Engine::Button>();
+    Engine::Button& base =
+        UiBuild::LabelledButton("BaseButton", root, {20.0f, 140.0f}, {200.0f, 110.0f}, kStart, "BASE", 52);
+    base.OnClick.Add(&screen, [] { Engine::SceneManager::Current().LoadScene("Base Build"); });
     GameObject& daily = Placeholder("DailyPanel", root, {860.0f, 1560.0f}, {200.0f, 110.0f}, "DAILY");
 
     screen.OnlyInGameUI = &inGame;
