@@ -7,11 +7,14 @@
 #include "content/ui/LanguageFiles.h"
 #include "content/ui/ScoreMenuBuilder.h"
 #include "content/ui/StartScreenBuilder.h"
+#include "content/ui/UiBuild.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraTargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/balance/BossGenerator.h"
 #include "game/balance/GSViewer.h"
 #include "game/balance/Generator.h"
@@ -28,6 +31,7 @@
 #include "game/world/CameraLook.h"
 #include "game/world/DeathEventSystem.h"
 #include "game/world/ExplosivePool.h"
+#include "game/world/ShipDisplayer.h"
 #include "game/world/ShipPaint.h"
 
 namespace Tilefleet::Content {
@@ -52,8 +56,21 @@ void MakeBuildingsAdder(Voral::Core::Ship& player) {
     adder._spawnEffect = &GameObject::Instantiate("Effects/Explosion");
 }
 
-// The main camera follows the live virtual camera of the rig; the player's is moved after the ship
-// by CameraLook.
+// The name on the player's plate, which the start screen keeps as the player's name.
+Engine::Text* PlayerName(const Voral::Core::Ship& player) {
+    auto* plate = player.GetComponentInChildren<Voral::Utility::ShipDisplayer>(true);
+    return plate != nullptr ? plate->_nameText.Get() : nullptr;
+}
+
+// Where the ships' plates go on the HUD: the whole canvas, its centre the plates' origin. Made
+// before any ship, whose plate is added only where a scene has this place.
+void MakePlateHolder(GameObject& canvas) {
+    GameObject& holder = UiBuild::Fill("ShipPlates", canvas);
+    holder.SetTag(Voral::Utility::ShipDisplayer::kHolderTag);
+}
+
+// The main camera follows the live virtual camera of the rig; the player's is moved by CameraLook
+// after the group of the ship's rafts (and, in battle, its enemy), far enough out to frame it.
 void MakeCameras(const LevelSceneDef& def, Voral::Core::Ship& player, LevelScene::Layout& layout) {
     GameObject& main = GameObject::Create("Main Camera");
     main.SetTag(Engine::Camera::kMainCameraTag);
@@ -71,9 +88,11 @@ void MakeCameras(const LevelSceneDef& def, Voral::Core::Ship& player, LevelScene
     virtualCamera.SetPriority(def.PlayerCameraPriority);
     virtualCamera.SetFieldOfView(def.FieldOfView);
     auto& look = rig.AddComponent<Voral::World::CameraLook>();
-    look.lookTarget = &player.GetGameObject();
+    auto* group = player.GetComponentInChildren<Engine::CameraTargetGroup>(true);
+    look.lookTarget = group != nullptr ? &group->GetGameObject() : &player.GetGameObject();
     look.lookOffset = def.LookOffset;
     look.angle = def.LookAngle;
+    look.framing = def.Framing;
     layout.playerCamera = &virtualCamera;
 }
 
@@ -108,24 +127,26 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     layout.manager = &manager;
     layout.viewer = &flow.AddComponent<Voral::Balance::GSViewer>();
 
+    // The HUD before the ships: their plates go on its canvas.
+    GameHud::Layout hud = GameHud::Begin();
+    layout.hud = hud.hud;
+    layout.joystick = hud.joystick;
+    GameObject& canvas = *hud.canvas;
+    MakePlateHolder(canvas);
+
     Voral::Core::Ship& player = MakePlayer(def);
     layout.player = &player;
     MakeBuildingsAdder(player);
     GameObject::Create("ExplosivePool").AddComponent<Voral::World::ExplosivePool>();
     MakeCameras(def, player, layout);
-
-    GameHud::Layout hud = GameHud::Begin();
-    layout.hud = hud.hud;
-    layout.joystick = hud.joystick;
-    GameObject& canvas = *hud.canvas;
     const StageSea::Layout sea = StageSea::Build(canvas);
     layout.generator = sea.generator;
     layout.bossGenerator = sea.bossGenerator;
     sea.generator->player = &player;
 
     const ScoreMenuLayout menu = ScoreMenuBuilder::Build(canvas);
-    const StartScreenLayout start =
-        StartScreenBuilder::Build(canvas, menu.menu.Get(), &hud.joystick->GetGameObject(), nullptr);
+    const StartScreenLayout start = StartScreenBuilder::Build(
+        canvas, menu.menu.Get(), &hud.joystick->GetGameObject(), PlayerName(player));
     start.screen->Player = &player;
     menu.deals->SetPlayer(&player);
     menu.deals->SetStartScreen(start.screen.Get());

@@ -1,8 +1,10 @@
 #include "content/vessels/VesselBuilder.h"
 
+#include "content/vessels/ShipPlateBuilder.h"
 #include "content/vessels/VesselDef.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraTargetGroup.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -13,13 +15,20 @@
 #include "game/core/SimpleMove.h"
 #include "game/units/StartUnitsToShip.h"
 #include "game/world/AppearanceEnemySystem.h"
+#include "game/world/BattleSounder.h"
+#include "game/world/CameraSystem.h"
 #include "game/world/DeathEventSystem.h"
+#include "game/world/MoveSounder.h"
+#include "game/world/ShipDisplayer.h"
 #include "game/world/Sounder.h"
 
 namespace Tilefleet::Content {
 
 namespace {
 constexpr float kArrivalSoundSeconds = 1.0f;
+constexpr float kActionSoundSeconds = 0.35f;
+// Whole beats and swells: the loops' ends meet their starts.
+constexpr float kLoopSeconds = 2.0f;
 
 void AddSteering(Engine::GameObject& root, const VesselDef& def) {
     if (def.Steering == "joystick") {
@@ -55,6 +64,49 @@ void AddArrivalWarning(Engine::GameObject& root, const VesselDef& def) {
     root.AddComponent<Voral::World::AppearanceEnemySystem>();
 }
 
+// The player's own sounds: one-shots on the root, each loop on a player of its own below it.
+// Made before the ship, whose systems find them on creation.
+template <class Loop>
+void AddLoop(Engine::GameObject& root, const char* name, const std::string& clip) {
+    Engine::GameObject& object = Engine::GameObject::Create(name, &root.GetTransform());
+    auto& source = object.AddComponent<Engine::AudioSource>();
+    source.SetPlayOnAwake(false);
+    source.SetLoop(true);
+    source.SetClip(Engine::AudioClip::Create(clip, kLoopSeconds));
+    object.AddComponent<Loop>();
+}
+
+void AddActionSounds(Engine::GameObject& root, const VesselDef& def) {
+    if (def.ActionSounds.empty()) {
+        return;
+    }
+    root.AddComponent<Engine::AudioSource>().SetPlayOnAwake(false);
+    auto& sounder = root.AddComponent<Voral::World::Sounder>();
+    for (const std::string& clip : def.ActionSounds) {
+        sounder.shot.push_back(Engine::AudioClip::Create(clip, kActionSoundSeconds));
+    }
+    AddLoop<Voral::World::MoveSounder>(root, "MoveSound", def.MoveLoop);
+    AddLoop<Voral::World::BattleSounder>(root, "BattleSound", def.BattleLoop);
+}
+
+// The group the camera frames, its first member the starting tile. Made before the ship, whose
+// camera system finds it on creation.
+void AddCameraGroup(Engine::GameObject& root, const VesselDef& def, Voral::Core::Raft& raft) {
+    if (!def.CameraGroup) {
+        return;
+    }
+    Engine::GameObject& object = Engine::GameObject::Create("CameraGroup", &root.GetTransform());
+    object.AddComponent<Engine::CameraTargetGroup>().AddMember(raft.GetTransform(), 1.0f,
+                                                               Voral::World::CameraSystem::kRaftRadius);
+}
+
+// Only a scene with a place for plates on its HUD shows them.
+void AddPlate(Engine::GameObject& root, const VesselDef& def) {
+    if (Engine::GameObject::FindWithTag(Voral::Utility::ShipDisplayer::kHolderTag) != nullptr) {
+        ShipPlateBuilder::Build(root, def.PlateFarInfo);
+    }
+}
+
 // What listens for the ship's end (the boss stage) hears of it a while after the ship was beaten.
 void AddDeathEvent(Engine::GameObject& root, const VesselDef& def) {
     if (def.DeathEventDelay) {
@@ -86,6 +138,8 @@ void VesselBuilder::Build(Engine::GameObject& root, const VesselDef& def) {
     def.Body.ApplyTo(root.AddComponent<Engine::Rigidbody>());
     // The first tile comes before the ship, so that the systems it builds on creation see it.
     Voral::Core::Raft& raft = AddStartRaft(root, def);
+    AddActionSounds(root, def);
+    AddCameraGroup(root, def, raft);
     auto& ship = root.AddComponent<Voral::Core::Ship>(def.Systems);
     AddSteering(root, def);
     // Listed at once, so that a ship assembled raft by raft before its first frame already counts
@@ -94,6 +148,7 @@ void VesselBuilder::Build(Engine::GameObject& root, const VesselDef& def) {
     AddCrew(root, def);
     AddArrivalWarning(root, def);
     AddDeathEvent(root, def);
+    AddPlate(root, def);
 }
 
 }  // namespace Tilefleet::Content

@@ -17,6 +17,11 @@ void VesselDef::ReadJson(Engine::JsonReader& reader) {
     if (float delay = 0.0f; reader.Read("deathEventDelay", delay)) {
         DeathEventDelay = delay;
     }
+    reader.Read("actionSounds", ActionSounds);
+    reader.Read("moveLoop", MoveLoop);
+    reader.Read("battleLoop", BattleLoop);
+    reader.Read("cameraGroup", CameraGroup);
+    reader.Read("plateFarInfo", PlateFarInfo);
     if (Name.empty()) {
         Name = Kind;
     }

@@ -12,8 +12,10 @@ namespace Tilefleet::Content {
 
 // One kind of vessel from data/vessels.json: the name of its root object, its body, how it is
 // steered ("joystick", "keyboard" or "none"), the raft template it starts with, the unit templates
-// of its starting crew, the ship systems it carries in creation order, and the sound it warns the
-// player with when it appears (none when empty).
+// of its starting crew, the ship systems it carries in creation order, the sound it warns the
+// player with when it appears (none when empty), the sounds of the player's own actions (raft
+// bolted on, swimmer aboard, no room; none when empty) with the move and battle loops, whether a
+// camera target group frames its deck, and whether its name plate points to it from off screen.
 struct VesselDef {
     std::string Kind;
     std::string Name;
@@ -24,6 +26,11 @@ struct VesselDef {
     std::vector<Voral::Core::SavableSystem> Systems;
     std::string ArrivalSound;
     std::optional<float> DeathEventDelay;
+    std::vector<std::string> ActionSounds;
+    std::string MoveLoop;
+    std::string BattleLoop;
+    bool CameraGroup = false;
+    bool PlateFarInfo = true;
 
     void ReadJson(Engine::JsonReader& reader);
 

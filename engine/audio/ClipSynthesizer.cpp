@@ -111,6 +111,34 @@ double Sample(ClipSynthesizer::Recipe recipe, Voice& voice, double t, std::uint3
             const double hz = 440.0 - 220.0 * t / length + 6.0 * std::sin(kTwoPi * 6.0 * t);
             return 0.45 * std::sin(kTwoPi * voice.Step(hz));
         }
+        case Recipe::Knock: {
+            // Two quick strikes of a plank: a low body and a woody overtone.
+            const double second = t < 0.07 ? 0.0 : t - 0.07;
+            const double strike = std::exp(-45.0 * t) + (t < 0.07 ? 0.0 : 0.6 * std::exp(-45.0 * second));
+            return 0.6 * strike *
+                   (std::sin(kTwoPi * voice.Step(180.0)) + 0.35 * std::sin(kTwoPi * 3.1 * voice.phase));
+        }
+        case Recipe::Pop:
+            return 0.5 * std::exp(-18.0 * t) *
+                   std::sin(kTwoPi * voice.Step(500.0 + 900.0 * std::exp(-30.0 * t)));
+        case Recipe::Bump:
+            return 0.5 * std::exp(-20.0 * t) *
+                   (std::sin(kTwoPi * voice.Step(90.0)) + 0.5 * voice.LowNoise(0.05) * 3.0);
+        case Recipe::Wake: {
+            // Whole swells across the clip, so its end meets its start when it loops.
+            const double swell = 0.75 + 0.25 * std::sin(kTwoPi * 2.0 * t / length);
+            return 0.35 * swell * voice.BandNoise(0.25, 0.01) * 3.0;
+        }
+        case Recipe::Drums: {
+            // Four beats over the clip, a deep drum on each and a clatter between.
+            const double beat = 4.0 * t / length;
+            const double inBeat = (beat - std::floor(beat)) * length / 4.0;
+            const double drum =
+                std::exp(-14.0 * inBeat) * std::sin(kTwoPi * (70.0 * inBeat - 2.0 * inBeat * inBeat));
+            const double clatter =
+                0.25 * std::exp(-40.0 * std::fabs(inBeat - length / 8.0)) * voice.noise.Next();
+            return 0.7 * drum + clatter;
+        }
         case Recipe::Tone:
             return 0.4 * std::exp(-5.0 * t) * Triangle(voice.Step(220.0 + static_cast<double>(hash % 660u)));
     }
@@ -120,7 +148,7 @@ double Sample(ClipSynthesizer::Recipe recipe, Voice& voice, double t, std::uint3
 }  // namespace
 
 ClipSynthesizer::Recipe ClipSynthesizer::RecipeFor(std::string_view clipName) {
-    static const std::array<std::pair<Recipe, std::array<const char*, 5>>, 8> kWords{{
+    static const std::array<std::pair<Recipe, std::array<const char*, 5>>, 13> kWords{{
         {Recipe::Explosion, {"explo", "boom", "blast", "bomb", "burst"}},
         {Recipe::Coin, {"coin", "money", "cash", "gold", "reward"}},
         {Recipe::Click, {"click", "button", "tap", "select", "menu"}},
@@ -129,6 +157,11 @@ ClipSynthesizer::Recipe ClipSynthesizer::RecipeFor(std::string_view clipName) {
         {Recipe::Hit, {"hit", "hurt", "damage", "punch", "crash"}},
         {Recipe::Win, {"win", "victory", "success", "levelup", "unlock"}},
         {Recipe::Lose, {"lose", "fail", "death", "dead", "gameover"}},
+        {Recipe::Knock, {"knock", "plank", "wood", "raft", "nail"}},
+        {Recipe::Pop, {"board", "pop", "join", "crew", "recruit"}},
+        {Recipe::Bump, {"bump", "thud", "room", "full", "reject"}},
+        {Recipe::Wake, {"wake", "sail", "paddle", "hull", "underway"}},
+        {Recipe::Drums, {"drum", "battle", "fight", "clash", "brawl"}},
     }};
     const std::string name = Lower(clipName);
     for (const auto& [recipe, words] : kWords) {

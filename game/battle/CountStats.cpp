@@ -7,6 +7,7 @@
 #include "game/core/SystemConsumer.h"
 #include "game/units/Unit.h"
 #include "game/units/UnitSystem.h"
+#include "game/world/ShipDisplayer.h"
 
 namespace Voral::Battle {
 
@@ -21,6 +22,18 @@ void CountStats::Init(Core::SystemConsumer& ship) {
     // The armour rule divides by the modifiers.
     _healtyMod = std::max(_healtyMod, 1.0f);
     _damageMod = std::max(_damageMod, 1.0f);
+}
+
+void CountStats::SystemUpdateAction() {
+    if (Utility::ShipDisplayer* displayer = _displayer.Get()) {
+        displayer->DamageData = Damage();
+        displayer->HealtyData = Healty();
+        return;
+    }
+    // The plate joins the ship on its own first frame, after the ship's systems were built.
+    if (_systemConsumer->HasSystem<Utility::ShipDisplayer>()) {
+        _displayer = &_systemConsumer->GetSystem<Utility::ShipDisplayer>();
+    }
 }
 
 void CountStats::SetHealty(float healty) {

@@ -6,6 +6,9 @@
 #include "game/core/IDisableSystem.h"
 #include "game/core/IUpdateableSystem.h"
 
+namespace Voral::Utility {
+class ShipDisplayer;
+}
 namespace Voral::Units {
 class Unit;
 class UnitSystem;
@@ -42,7 +45,8 @@ public:
     // Raw health back to the scores of the units aboard now.
     void Heal();
     void DisableShip() override;
-    void SystemUpdateAction() override {}
+    // Shows the totals on the ship's name plate, once the plate has joined the ship.
+    void SystemUpdateAction() override;
 
     float HealtyDelta() const { return _healtyDelta; }
     Units::Unit* LastUnit() const { return _lastUnit.Get(); }
@@ -55,6 +59,7 @@ private:
     Units::UnitSystem* _unitSystem = nullptr;
     float _healtyDelta = 0.0f;
     Engine::Ref<Units::Unit> _lastUnit;
+    Engine::Ref<Utility::ShipDisplayer> _displayer;
     float _healtyMod = 0.0f;
     float _damageMod = 0.0f;
 };

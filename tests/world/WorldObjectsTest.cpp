@@ -206,7 +206,10 @@ TEST_F(WorldObjects, ThePlayersShipSailingOntoTheNodeOfAPickUpFromTheGeneratorTa
         EXPECT_EQ(Money::SoftCurrency(), before + (chest != nullptr ? chest->count : 0));
         std::vector<std::string> pulses;
         for (const auto& pulse : Engine::Haptics::Recorded()) {
-            pulses.push_back(pulse.name);
+            // The crew boarding the new ship knocks too.
+            if (pulse.name != Engine::Haptics::Name(Engine::HapticKind::RigidImpact)) {
+                pulses.push_back(pulse.name);
+            }
         }
         EXPECT_THAT(pulses, testing::ElementsAre(Engine::Haptics::Name(c.pulse)));
         Engine::Object::Destroy(&player);
