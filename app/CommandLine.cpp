@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/scene/SceneManager.h"
+
 namespace Tilefleet {
 
 namespace {
@@ -79,6 +81,8 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
             out.headless = true;
         } else if (name == "--autopilot") {
             out.autopilot = true;
+        } else if (name == "--skip-startup") {
+            out.skipStartup = true;
         } else if (name == "--report") {
             if (value != "json") {
                 error = "--report knows only the format 'json', not '" + value + "'";
@@ -150,6 +154,11 @@ bool CommandLine::Consistent(const Options& options, std::string& error) {
     return true;
 }
 
+int CommandLine::FirstScene(const Options& options, const Engine::SceneManager& scenes) {
+    const int gameplay = scenes.BuildIndexOf("Gameplay");
+    return options.skipStartup && gameplay >= 0 ? gameplay : 0;
+}
+
 std::string CommandLine::Usage() {
     return "Usage: tilefleet [options]\n"
            "\n"
@@ -172,6 +181,7 @@ std::string CommandLine::Usage() {
            "  --screenshot F    render offscreen (no display needed) on the simulated clock and\n"
            "                    write the last frame to F as a PNG (default: 2 seconds); not with\n"
            "                    --headless or --report\n"
+           "  --skip-startup    begin in the game scene, past the start-up scene and its notices\n"
            "  --version         print the version and exit\n"
            "  --help            print this help and exit\n"
            "\n"
