@@ -221,8 +221,10 @@ void Autopilot::Choose() {
         _backingOff = true;
     }
 
+    // A new target's headway is measured from how far it is now (the costs of a last resort or of
+    // an enemy to sail out of are no distances).
     if (_target && _target.Id() != _loyalTo) {
-        _closest = _bestCost / (_goal == Goal::Enemy ? kRamPreference : 1.0f);
+        _closest = glm::length(Flat(_target->GetTransform().Position()) - from);
         _headwayDeadline = Engine::Time::Elapsed() + kPatienceSeconds;
     }
 }

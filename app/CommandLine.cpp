@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/scene/SceneManager.h"
+
 namespace Tilefleet {
 
 namespace {
@@ -79,6 +81,8 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
             out.headless = true;
         } else if (name == "--autopilot") {
             out.autopilot = true;
+        } else if (name == "--skip-startup") {
+            out.skipStartup = true;
         } else if (name == "--report") {
             if (value != "json") {
                 error = "--report knows only the format 'json', not '" + value + "'";
@@ -156,6 +160,11 @@ bool CommandLine::Consistent(const Options& options, std::string& error) {
     return true;
 }
 
+int CommandLine::FirstScene(const Options& options, const Engine::SceneManager& scenes) {
+    const int gameplay = scenes.BuildIndexOf("Gameplay");
+    return options.skipStartup && gameplay >= 0 ? gameplay : 0;
+}
+
 std::string CommandLine::Usage() {
     return "Usage: tilefleet [options]\n"
            "\n"
@@ -180,6 +189,7 @@ std::string CommandLine::Usage() {
            "                    --headless or --report\n"
            "  --language NAME   show the game's texts in language NAME (English, ChineseSimplified)\n"
            "                    instead of the device's; the settings' \"language\" sets it too\n"
+           "  --skip-startup    begin in the game scene, past the start-up scene and its notices\n"
            "  --version         print the version and exit\n"
            "  --help            print this help and exit\n"
            "\n"

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class SceneManager;
+}
+
 namespace Tilefleet {
 
 // The tilefleet command line.
@@ -16,6 +20,8 @@ public:
         bool headless = false;
         // The autopilot steers the player's ship (in every kind of run).
         bool autopilot = false;
+        // The run begins in the game scene instead of the start-up scene and its notices.
+        bool skipStartup = false;
         // "json": the run's report goes to stdout at its end; empty: progress lines on stderr.
         std::string report;
         std::optional<double> seconds;
@@ -34,6 +40,8 @@ public:
     // argument is wrong and why, or which two cannot go together.
     static bool Parse(const std::vector<std::string>& arguments, Options& out, std::string& error);
     static std::string Usage();
+    // The build index the run begins with: the start-up scene, or "Gameplay" with --skip-startup.
+    static int FirstScene(const Options& options, const Engine::SceneManager& scenes);
 
 private:
     static bool Consistent(const Options& options, std::string& error);

@@ -49,7 +49,7 @@ int HeadlessRunner::Run() {
 
     Engine::SceneManager& scenes = app.Scenes();
     scenes.SetBuildList(Engine::Settings::Current().GetStringList("scenes"));
-    scenes.LoadSceneNow(0);
+    scenes.LoadSceneNow(CommandLine::FirstScene(_options, scenes));
 
     const long frames = FrameBudget();
     double nextProgress = kProgressSeconds;

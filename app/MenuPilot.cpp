@@ -6,6 +6,9 @@
 #include "engine/ui/Button.h"
 #include "game/balance/LevelManager.h"
 #include "game/balance/Money.h"
+#include "game/publisher/UIAgeTips.h"
+#include "game/publisher/UISystemTips.h"
+#include "game/publisher/UserInfo.h"
 #include "game/ui/ReviveDeal.h"
 #include "game/ui/ScoreMenu.h"
 #include "game/ui/StartScreen.h"
@@ -30,9 +33,36 @@ bool Affordable(const Engine::Ref<Engine::Button>& button, const Voral::UI::Upgr
     return button && deal != nullptr && button->IsInteractable() &&
            Voral::Currency::Money::isEnoughMoney(deal->Cost());
 }
+
+// A press of the control of that name, when it is on screen.
+Engine::Button* Shown(const char* name) {
+    Engine::GameObject* object = Engine::GameObject::Find(name);
+    return object != nullptr && object->ActiveInHierarchy() ? object->GetComponent<Engine::Button>()
+                                                            : nullptr;
+}
 }  // namespace
 
+bool MenuPilot::ActOnStartup() {
+    const bool notice = (Orix::UIAgeTips::instance && Orix::UIAgeTips::instance->Shown()) ||
+                        (Orix::UISystemTips::instance && Orix::UISystemTips::instance->Shown());
+    if (!notice && !Orix::UserInfo::Instance) {
+        return false;
+    }
+    if (Engine::Time::UnscaledElapsed() < _nextPress) {
+        return true;
+    }
+    for (const char* name : {"AgeTipsOk", "SystemTipsOk", "PrivacyAccept", "PermissionsOk"}) {
+        if (Press(Shown(name))) {
+            break;
+        }
+    }
+    return true;
+}
+
 void MenuPilot::Act() {
+    if (ActOnStartup()) {
+        return;
+    }
     LevelManager* manager = LevelManager::Instance.Get();
     if (manager == nullptr) {
         return;

@@ -10,6 +10,8 @@ namespace Tilefleet {
 
 // The autopilot's hand on the menus of the level scene, called once a frame with the steering. It
 // waits while an advertisement is on screen and acts on a control only once it can be pressed:
+// - the start-up scene: OK on the age and system notices, accept on the privacy panel, then the
+//   permission button (never the user notice, whose OK quits);
 // - the start screen: Start;
 // - a won stage: the health deal and then the damage deal whenever money covers their price, the
 //   extra-unit deal by video (it is never sold for money), then Next;
@@ -24,6 +26,8 @@ public:
 
 private:
     bool Press(Engine::Button* button);
+    // True while the start-up scene or a notice is on screen.
+    bool ActOnStartup();
     bool ActOnWin();
     bool ActOnLoss();
 

@@ -64,7 +64,7 @@ struct Session {
         Engine::ScreenSync::Apply(window->DrawableWidth(), window->DrawableHeight());
         Engine::SceneManager& scenes = app.Scenes();
         scenes.SetBuildList(Engine::Settings::Current().GetStringList("scenes"));
-        scenes.LoadSceneNow(0);
+        scenes.LoadSceneNow(CommandLine::FirstScene(options, scenes));
         AdOverlay::Install();
     }
     ~Session() {

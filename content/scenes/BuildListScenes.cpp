@@ -1,9 +1,10 @@
-// The scenes of the build list. The start-up scene goes on to the game scene at once; the game
-// scene plays a level. The turret-defence bonus scene, entered after a won level, goes straight
-// back to the game scene until its content is written; the others hold nothing but the game's
-// physics rules yet: a scene that exists in the list must be loadable, so the flow between scenes
-// can already be driven and tested. "Sandbox", the free sea of data/sandbox.json, is in no build
-// list: tests and benchmarks load it by name.
+// The scenes of the build list. The start-up scene shows the publisher's notices while the game
+// scene loads behind it; the game scene plays a level; "Base Build" is the base builder. The
+// turret-defence bonus scene, entered after a won level, goes straight back to the game scene until
+// its content is written; "New_Bonus" holds nothing but the game's physics rules yet: a scene that
+// exists in the list must be loadable, so the flow between scenes can already be driven and tested.
+// "Sandbox", the free sea of data/sandbox.json, is in no build list: tests and benchmarks load it
+// by name.
 #include "content/scenes/BaseBuildDef.h"
 #include "content/scenes/BaseBuildScene.h"
 #include "content/scenes/GoOnToScene.h"
@@ -11,6 +12,7 @@
 #include "content/scenes/LevelSceneDef.h"
 #include "content/scenes/SandboxDef.h"
 #include "content/scenes/SandboxScene.h"
+#include "content/scenes/StartupScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameLayers.h"
@@ -24,7 +26,7 @@ void WithGameLayers(Engine::Scene&) {
 
 void BuildStartup(Engine::Scene& scene) {
     WithGameLayers(scene);
-    Engine::GameObject::Create("Startup").AddComponent<GoOnToScene>().sceneName = "Gameplay";
+    StartupScene::Build();
 }
 
 void BuildGameplay(Engine::Scene& scene) {

@@ -23,6 +23,10 @@
 #include "game/balance/UnlockedBuildingsAdder.h"
 #include "game/core/Ship.h"
 #include "game/publisher/TumoSDKManager.h"
+#include "game/support/GeneratorControlViaConsole.h"
+#include "game/support/LevelControlViaConsole.h"
+#include "game/support/LevelManagerControlViaConsole.h"
+#include "game/support/SecretName.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/JoystickArea.h"
 #include "game/ui/ScoreMenu.h"
@@ -111,6 +115,20 @@ void Bind(LevelManager& manager, const StartScreenLayout& start, const ScoreMenu
     Voral::Balance::Generator::OnGameAreaChanged.Add(
         &manager, [](int area) { LevelManager::Size = static_cast<float>(area); });
 }
+
+// The hidden debug console: revealed by the secret name typed into the start screen's name field.
+void MakeConsole(LevelManager& manager, Voral::Balance::Generator& generator,
+                 Voral::UI::StartScreen& screen) {
+    GameObject& object = GameObject::Create("Console");
+    auto& secret = object.AddComponent<SecretName>();
+    GameObject& window = GameObject::Create("InGameConsole", &object.GetTransform());
+    window.SetActive(false);
+    secret.InGameConsole = &window;
+    screen.secretName = &secret;
+    object.AddComponent<Voral::Console::GeneratorControlViaConsole>()._generator = &generator;
+    object.AddComponent<Voral::Console::LevelControlViaConsole>();
+    object.AddComponent<Voral::Console::LevelManagerControlViaConsole>()._levelManager = &manager;
+}
 }  // namespace
 
 LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
@@ -160,6 +178,7 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     manager.generator = sea.generator;
     manager.player = &player;
     Bind(manager, start, menu, *sea.generator);
+    MakeConsole(manager, *sea.generator, *start.screen);
     // Only a won stage is a passed one for the unlocks.
     manager.OnStageWon.Add(&progression, &Voral::Balance::UnlockableEntities::OnStagePassed);
 

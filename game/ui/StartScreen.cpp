@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/publisher/TumoSDKManager.h"
+#include "game/support/SecretName.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/ScoreMenu.h"
 
@@ -62,6 +63,11 @@ void StartScreen::Start() {
 }
 
 void StartScreen::NameEdit(const std::string& inputName) {
+    // The console's secret is looked at first: it never becomes the name, the log or the field.
+    if (secretName && secretName->CheckName(inputName)) {
+        ShowName(Engine::Prefs::GetString(kNameKey));
+        return;
+    }
     const std::string name = IsBlank(inputName) ? kDefaultName : inputName;
     Engine::Prefs::SetString(kNameKey, name);
     Engine::Log::Info(Engine::Prefs::GetString(kNameKey));

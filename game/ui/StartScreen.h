@@ -21,6 +21,8 @@ namespace Voral::Core {
 class Ship;
 }
 
+class SecretName;
+
 namespace Voral::UI {
 
 class ScoreMenu;
@@ -60,6 +62,8 @@ public:
     Engine::Ref<Engine::GameObject> startButton;
     Engine::Ref<Engine::GameObject> DayilPanel;
     Engine::Ref<Core::Ship> Player;
+    // Looks at every name entered before it is kept.
+    Engine::Ref<SecretName> secretName;
     // Cleared by the stage generator's help offer: the tower panel then stays shut at start.
     bool isWatch = true;
 

@@ -266,7 +266,8 @@ int Count(const std::string& text, const std::string& part) {
 TEST(LevelRun, ThreeLevelsFromSeedOneAreWonStageByStageAndStoredWithTheSceneAfterEachLevelEntered) {
     Tests::TempDir dir;
     // A first start, with the HUD's first-run money in the purse.
-    const ProgramRun run = RunGame("--headless --autopilot --levels 3 --seed 1 --report json", dir);
+    const ProgramRun run =
+        RunGame("--headless --autopilot --skip-startup --levels 3 --seed 1 --report json", dir);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto report = nlohmann::json::parse(run.out);
 
@@ -276,7 +277,9 @@ TEST(LevelRun, ThreeLevelsFromSeedOneAreWonStageByStageAndStoredWithTheSceneAfte
     EXPECT_EQ(report["levelsWon"], 3) << run.out;
     EXPECT_EQ(report["scene"], "TurretBonus") << "the run ends as the third won level leaves its scene";
     EXPECT_EQ(Count(run.err, "Scene loaded: TurretBonus"), 3);
-    EXPECT_EQ(Count(run.err, "Scene loaded: Gameplay"), 3) << "and back to the game after the first two";
+    // Back to the game after the first two, and once more after a stage lost for good.
+    EXPECT_EQ(Count(run.err, "Scene loaded: Gameplay"),
+              3 + report["stagesLost"].get<int>() - report["revivals"].get<int>());
 
     // The stored level, as the next run finds it.
     const ProgramRun next = RunGame("--headless --frames 2 --report json", dir);

@@ -70,9 +70,14 @@ void LoopbackServer::Answer(const std::string& method, const std::string& path, 
         std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
     }
     response.status = reply.status;
-    response.set_header("Date", HttpDateNow());
+    // A route's own Date stands in for the server's clock.
+    bool dated = false;
     for (const auto& [name, value] : reply.headers) {
         response.set_header(name, value);
+        dated = dated || name == "Date";
+    }
+    if (!dated) {
+        response.set_header("Date", HttpDateNow());
     }
     if (reply.declareLength) {
         response.set_content(reply.body, "text/plain");

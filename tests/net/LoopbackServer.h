@@ -16,7 +16,7 @@ namespace Tests {
 
 // A real HTTP server (cpp-httplib) on 127.0.0.1 and a free port, for tests of HTTP clients. Each
 // path answers with a fixed reply, optionally after a delay; every response carries a Date header
-// like a real server's. Unknown paths answer 404.
+// like a real server's (the reply's own, when it sets one). Unknown paths answer 404.
 class LoopbackServer {
 public:
     // Built by chaining: Reply().Status(404).Body("gone").
