@@ -40,11 +40,7 @@ protected:
     Engine::Bitmap Picture(const char* name) {
         app.RunFrames(1);
         Engine::Bitmap frame = Draw();
-        if (const char* folder = std::getenv("TILEFLEET_LOOK_DIR")) {
-            std::string error;
-            const std::filesystem::path file = std::filesystem::path(folder) / (std::string(name) + ".png");
-            EXPECT_TRUE(Engine::PngFile::Write(file, frame, error)) << error;
-        }
+        Tests::KeepPicture(frame, name);
         return frame;
     }
     // The pixels within `half` of a world point's place on screen.

@@ -44,11 +44,7 @@ protected:
     Engine::Bitmap Picture(const std::string& name) {
         app.RunFrames(1);
         Engine::Bitmap frame = Draw();
-        if (const char* folder = std::getenv("TILEFLEET_LOOK_DIR")) {
-            std::string error;
-            const std::filesystem::path file = std::filesystem::path(folder) / (name + ".png");
-            EXPECT_TRUE(Engine::PngFile::Write(file, frame, error)) << error;
-        }
+        Tests::KeepPicture(frame, name);
         return frame;
     }
 

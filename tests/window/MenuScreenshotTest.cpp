@@ -61,12 +61,7 @@ protected:
     }
     Engine::Bitmap Frame(const char* name) {
         Engine::Bitmap frame = Draw([this] { gui.Render(); });
-        // Set TILEFLEET_SHOTS to a folder to look at the pictures.
-        if (const char* folder = std::getenv("TILEFLEET_SHOTS")) {
-            std::string error;
-            EXPECT_TRUE(Engine::PngFile::Write(std::string(folder) + "/" + name + ".png", frame, error))
-                << error;
-        }
+        Tests::KeepPicture(frame, name);
         return frame;
     }
     // A rectangle of the reference canvas (lower-left corner, size) as bitmap rows, at half size.

@@ -1,12 +1,18 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Application.h"
 #include "engine/gl/Bitmap.h"
 #include "engine/gl/FrameCapture.h"
+#include "engine/gl/PngFile.h"
 #include "engine/gl/SceneRenderer.h"
 #include "engine/gui/GuiLayer.h"
 #include "engine/platform/Screen.h"
@@ -139,6 +145,16 @@ protected:
     Engine::SceneRenderer renderer;
     Engine::GuiLayer gui{window};
 };
+
+// Writes the picture to the folder named by TILEFLEET_SHOTS, as <name>.png, when that is set: to
+// look at what a test sees.
+inline void KeepPicture(const Engine::Bitmap& frame, const std::string& name) {
+    if (const char* folder = std::getenv("TILEFLEET_SHOTS")) {
+        std::string error;
+        EXPECT_TRUE(Engine::PngFile::Write(std::filesystem::path(folder) / (name + ".png"), frame, error))
+            << error;
+    }
+}
 
 inline bool Near(Engine::Color a, Engine::Color b, float tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
