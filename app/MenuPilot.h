@@ -4,12 +4,15 @@
 
 namespace Engine {
 class Button;
-}
+class GameObject;
+}  // namespace Engine
 
 namespace Tilefleet {
 
 // The autopilot's hand on the menus of the level scene, called once a frame with the steering. It
 // waits while an advertisement is on screen and acts on a control only once it can be pressed:
+// - the tower panel and the new-tower offer, whenever one is shown: declined (the tower panel's
+//   Skip, the offer's Skip);
 // - the start screen: Start;
 // - a won stage: the health deal and then the damage deal whenever money covers their price, the
 //   extra-unit deal by video (it is never sold for money), then Next;
@@ -24,6 +27,8 @@ public:
 
 private:
     bool Press(Engine::Button* button);
+    static Engine::Button* ShownButton(const Engine::GameObject* panel, const char* path);
+    bool DeclineTowerOffers(const Voral::Balance::LevelManager& manager);
     bool ActOnWin();
     bool ActOnLoss();
 
