@@ -24,6 +24,15 @@ bool HasDisplay() {
 }
 }  // namespace
 
+void Game::ApplyLanguage(const CommandLine::Options& options) {
+    // The command line's language outdoes the settings', which outdo the device's.
+    const std::string language =
+        options.language.empty() ? Engine::Settings::Current().GetString("language") : options.language;
+    if (!language.empty()) {
+        Engine::Platform::SetDeviceLanguage(language);
+    }
+}
+
 int Game::Main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CommandLine::Options options;
@@ -53,12 +62,7 @@ int Game::Main(int argc, char** argv) {
     Engine::SimulatedPublisherSdk::Install(
         Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
 
-    // The command line's language outdoes the settings', which outdo the device's.
-    const std::string language =
-        options.language.empty() ? Engine::Settings::Current().GetString("language") : options.language;
-    if (!language.empty()) {
-        Engine::Platform::SetDeviceLanguage(language);
-    }
+    ApplyLanguage(options);
 
     // A screenshot is drawn offscreen, so it needs no display.
     if (!options.screenshot.empty()) {

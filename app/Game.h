@@ -1,4 +1,5 @@
 #pragma once
+#include "app/CommandLine.h"
 
 namespace Tilefleet {
 
@@ -6,6 +7,8 @@ namespace Tilefleet {
 class Game {
 public:
     static int Main(int argc, char** argv);
+    // The texts' language: the options', else the installed settings', else the device's.
+    static void ApplyLanguage(const CommandLine::Options& options);
 };
 
 }  // namespace Tilefleet

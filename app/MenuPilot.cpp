@@ -1,11 +1,14 @@
 #include "app/MenuPilot.h"
 
+#include "content/ui/BuildingScreenBuilder.h"
+#include "content/ui/TowerPanelBuilder.h"
 #include "engine/publisher/SimulatedPublisherSdk.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/balance/LevelManager.h"
 #include "game/balance/Money.h"
+#include "game/balance/NewTowerMenu.h"
 #include "game/publisher/UIAgeTips.h"
 #include "game/publisher/UISystemTips.h"
 #include "game/publisher/UserInfo.h"
@@ -77,6 +80,9 @@ void MenuPilot::Act() {
         Engine::Time::UnscaledElapsed() < _nextPress) {
         return;
     }
+    if (DeclineTowerOffers(*manager)) {
+        return;
+    }
     if (manager->CurrentPhase() != _phase) {
         _phase = manager->CurrentPhase();
         _videoAsked = false;
@@ -105,6 +111,25 @@ bool MenuPilot::Press(Engine::Button* button) {
     }
     _nextPress = Engine::Time::UnscaledElapsed() + kSecondsBetweenPresses;
     return true;
+}
+
+// The button at `path` under `panel`, while the panel is shown.
+Engine::Button* MenuPilot::ShownButton(const Engine::GameObject* panel, const char* path) {
+    if (panel == nullptr || !panel->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    const Engine::Transform* found = panel->GetTransform().Find(path);
+    return found != nullptr ? found->GetGameObject().GetComponent<Engine::Button>() : nullptr;
+}
+
+bool MenuPilot::DeclineTowerOffers(const LevelManager& manager) {
+    const Engine::GameObject* panel = manager.startScreen ? manager.startScreen->TowerPanel.Get() : nullptr;
+    if (Press(ShownButton(panel, Tilefleet::Content::TowerPanelBuilder::kSkipPath))) {
+        return true;
+    }
+    const auto* offer = Engine::GameObject::FindObjectOfType<Voral::Balance::NewTowerMenu>();
+    return Press(ShownButton(offer != nullptr ? &offer->GetGameObject() : nullptr,
+                             Tilefleet::Content::BuildingScreenBuilder::kOfferSkipPath));
 }
 
 bool MenuPilot::ActOnWin() {

@@ -4,7 +4,8 @@
 
 namespace Engine {
 class Button;
-}
+class GameObject;
+}  // namespace Engine
 
 namespace Tilefleet {
 
@@ -12,6 +13,8 @@ namespace Tilefleet {
 // waits while an advertisement is on screen and acts on a control only once it can be pressed:
 // - the start-up scene: OK on the age and system notices, accept on the privacy panel, then the
 //   permission button (never the user notice, whose OK quits);
+// - the tower panel and the new-tower offer, whenever one is shown: declined (the tower panel's
+//   Skip, the offer's Skip);
 // - the start screen: Start;
 // - a won stage: the health deal and then the damage deal whenever money covers their price, the
 //   extra-unit deal by video (it is never sold for money), then Next;
@@ -28,6 +31,8 @@ private:
     bool Press(Engine::Button* button);
     // True while the start-up scene or a notice is on screen.
     bool ActOnStartup();
+    static Engine::Button* ShownButton(const Engine::GameObject* panel, const char* path);
+    bool DeclineTowerOffers(const Voral::Balance::LevelManager& manager);
     bool ActOnWin();
     bool ActOnLoss();
 

@@ -3,8 +3,10 @@
 #include "content/balance/BuildingsData.h"
 #include "content/scenes/LevelSceneDef.h"
 #include "content/scenes/StageSea.h"
+#include "content/ui/BuildingScreenBuilder.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/LanguageFiles.h"
+#include "content/ui/PopUpsBuilder.h"
 #include "content/ui/ScoreMenuBuilder.h"
 #include "content/ui/StartScreenBuilder.h"
 #include "content/ui/UiBuild.h"
@@ -14,11 +16,13 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/balance/BossGenerator.h"
 #include "game/balance/GSViewer.h"
 #include "game/balance/Generator.h"
 #include "game/balance/LevelManager.h"
+#include "game/balance/NewTowerMenu.h"
 #include "game/balance/UnlockableEntities.h"
 #include "game/balance/UnlockedBuildingsAdder.h"
 #include "game/core/Ship.h"
@@ -26,6 +30,7 @@
 #include "game/support/GeneratorControlViaConsole.h"
 #include "game/support/LevelControlViaConsole.h"
 #include "game/support/LevelManagerControlViaConsole.h"
+#include "game/support/PickUpNotes.h"
 #include "game/support/SecretName.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/JoystickArea.h"
@@ -129,13 +134,43 @@ void MakeConsole(LevelManager& manager, Voral::Balance::Generator& generator,
     object.AddComponent<Voral::Console::LevelControlViaConsole>();
     object.AddComponent<Voral::Console::LevelManagerControlViaConsole>()._levelManager = &manager;
 }
+
+// The building screen opens from the start screen; the new-tower offer shows the next building of
+// the order once it may be unlocked, and again when the level's end asks for it.
+void BindBuildingScreens(const BuildingScreenBuilder::Layout& screens, const StartScreenLayout& start,
+                         LevelManager& manager, Voral::Balance::UnlockableEntities& progression) {
+    start.towers->OnClick.Add(start.screen.Get(), [screens] { screens.Open(); });
+    const Engine::Ref<Voral::Balance::NewTowerMenu> offer = screens.offer;
+    progression.OnBuildingReadyToUnlock.Add(
+        offer.Get(), [offer](const Voral::Balance::Unlockables::UnlockableBuilding& building) {
+            offer->SetBuilding(building);
+        });
+    manager.ShowTowerBuyMenuEvent.Add(offer.Get(), [offer] {
+        if (offer->Building()) {
+            offer->GetGameObject().SetActive(true);
+        }
+    });
+}
+
+// The notes over pick-ups, on a canvas of their own over every other.
+void MakePopUps() {
+    constexpr int kPopUpsSortingOrder = 20;
+    GameObject& canvas = GameObject::Create("PopUpsCanvas");
+    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(kPopUpsSortingOrder);
+    PopUpsBuilder::Build(canvas);
+}
 }  // namespace
 
 LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
-    // Before any ship: the buildings on rafts read their levels from the scene's progression.
+    // Before any ship: the buildings on rafts read their levels from the scene's progression,
+    // which fills the building screen's cards as it is made.
+    const Voral::Balance::BuildingProgression& authored = BuildingsData::Authored().Progression;
+    const BuildingScreenBuilder::Layout buildingScreens = BuildingScreenBuilder::Build(
+        static_cast<int>(authored.BasicBuildings.size() + authored.UnlockOrder.size()));
     auto& progression =
         GameObject::Create("UnlockableEntities")
-            .AddComponent<Voral::Balance::UnlockableEntities>(BuildingsData::Authored().Progression);
+            .AddComponent<Voral::Balance::UnlockableEntities>(authored, buildingScreens.cards);
+    buildingScreens.Hide();
     // The publisher's bridge keeps itself across scenes; a second copy hands on and goes.
     GameObject::Create("TumoSDKManager").AddComponent<Orix::TumoSDKManager>();
 
@@ -155,6 +190,7 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     Voral::Core::Ship& player = MakePlayer(def);
     layout.player = &player;
     MakeBuildingsAdder(player);
+    player.GetGameObject().AddComponent<InGamePopUps::PickUpNotes>();
     GameObject::Create("ExplosivePool").AddComponent<Voral::World::ExplosivePool>();
     MakeCameras(def, player, layout);
     const StageSea::Layout sea = StageSea::Build(canvas);
@@ -179,9 +215,11 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     manager.player = &player;
     Bind(manager, start, menu, *sea.generator);
     MakeConsole(manager, *sea.generator, *start.screen);
+    BindBuildingScreens(buildingScreens, start, manager, progression);
     // Only a won stage is a passed one for the unlocks.
     manager.OnStageWon.Add(&progression, &Voral::Balance::UnlockableEntities::OnStagePassed);
 
+    MakePopUps();
     LanguageFiles::AddManager(GameObject::Create("Localization"));
     return layout;
 }

@@ -119,13 +119,17 @@ Voral::Balance::NewTowerMenu& Offer(GameObject& canvas) {
     Engine::Button& buy =
         UiBuild::LabelledButton("Buy", panel, {470.0f, 50.0f}, {380.0f, 130.0f}, kVideo, "UNLOCK", 56);
     buy.OnClick.Add(&offer, &Voral::Balance::NewTowerMenu::OnCallBuyTower);
-    Engine::Button& skip =
-        UiBuild::LabelledButton("Skip", panel, {50.0f, 50.0f}, {380.0f, 130.0f}, kLocked, "SKIP", 56);
+    Engine::Button& skip = UiBuild::LabelledButton(BuildingScreenBuilder::kOfferSkipPath, panel,
+                                                   {50.0f, 50.0f}, {380.0f, 130.0f}, kLocked, "SKIP", 56);
     skip.OnClick.Add(&offer, &Voral::Balance::NewTowerMenu::OnCallSkipTower);
     return offer;
 }
 
 }  // namespace
+
+void BuildingScreenBuilder::Layout::Open() const {
+    screen->SetActive(true);
+}
 
 void BuildingScreenBuilder::Layout::Hide() const {
     screen->SetActive(false);
@@ -157,10 +161,6 @@ BuildingScreenBuilder::Layout BuildingScreenBuilder::Build(int cardCount) {
     layout.info = &InfoCard(screen);
     layout.cards.BInfoUi = layout.info.Get();
 
-    Engine::Button& open = UiBuild::LabelledButton("BuildingsButton", canvas, {20.0f, 1700.0f},
-                                                   {200.0f, 110.0f}, kVideo, "TOWERS", 44);
-    open.OnClick.Add(&screen, [&screen] { screen.SetActive(true); });
-    layout.open = &open;
     layout.offer = &Offer(canvas);
     return layout;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/TowerPanelBuilder.h"
 #include "content/ui/UiBuild.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "game/balance/AddTowerPanel.h"
 #include "game/ui/LevelDisplayer.h"
 #include "game/ui/LoopObj.h"
 #include "game/ui/NoticeTimer.h"
@@ -29,6 +31,7 @@ constexpr int kSkinCount = 4;
 const Color kGold(1.0f, 0.78f, 0.19f);
 const Color kStart(0.16f, 0.68f, 0.3f);
 const Color kPlate(0.12f, 0.2f, 0.36f, 0.9f);
+const Color kTowers(0.2f, 0.55f, 0.9f);
 const Color kPlaceholder(0.2f, 0.3f, 0.5f, 0.9f);
 // Until the skins come, every colour button wears the one raft colour.
 const Color kSkin(0.85f, 0.3f, 0.25f);
@@ -83,8 +86,6 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
     addTower.AddComponent<Engine::Button>();
     fight.SetActive(false);
     addTower.SetActive(false);
-    GameObject& towerPanel = Placeholder("TowerPanel", canvas, {780.0f, 1040.0f}, {260.0f, 150.0f}, "TOWERS");
-    towerPanel.SetActive(false);
     Engine::Text& loopHint = UiBuild::Label("Loop", canvas, {0.0f, 640.0f}, {1080.0f, 120.0f}, "SWIPE", 64);
     loopHint.GetGameObject().AddComponent<Voral::UI::LoopObj>();
     loopHint.GetGameObject().SetActive(false);
@@ -125,12 +126,17 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
     Engine::Button& start =
         UiBuild::LabelledButton("StartButton", root, {240.0f, 620.0f}, {600.0f, 200.0f}, kStart, "START", 88);
     start.OnClick.Add(&screen, &Voral::UI::StartScreen::StartGame);
+    // Opens the building screen; the caller binds it.
+    Engine::Button& towers = UiBuild::LabelledButton("TowersButton", root, {20.0f, 1700.0f}, {200.0f, 110.0f},
+                                                     kTowers, "TOWERS", 44);
     GameObject& reset = Placeholder("ResetButton", root, {20.0f, 1560.0f}, {200.0f, 110.0f}, "RESET");
     reset.AddComponent<Engine::Button>();
     Engine::Button& base =
         UiBuild::LabelledButton("BaseButton", root, {20.0f, 140.0f}, {200.0f, 110.0f}, kStart, "BASE", 52);
     base.OnClick.Add(&screen, [] { Engine::SceneManager::Current().LoadScene("Base Build"); });
     GameObject& daily = Placeholder("DailyPanel", root, {860.0f, 1560.0f}, {200.0f, 110.0f}, "DAILY");
+    // Over everything else on the canvas: the game waits under it.
+    GameObject& towerPanel = TowerPanelBuilder::Build(canvas).GetGameObject();
 
     screen.OnlyInGameUI = &inGame;
     screen.fightButton = &fight;
@@ -145,6 +151,7 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
 
     layout.screen = &screen;
     layout.start = &start;
+    layout.towers = &towers;
     layout.level = &level;
     layout.onlyInGameUI = &inGame;
     layout.fightButton = &fight;

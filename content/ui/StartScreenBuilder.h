@@ -21,6 +21,8 @@ namespace Tilefleet::Content {
 struct StartScreenLayout {
     Engine::Ref<Voral::UI::StartScreen> screen;
     Engine::Ref<Engine::Button> start;
+    // Opens the building screen.
+    Engine::Ref<Engine::Button> towers;
     Engine::Ref<Engine::InputField> name;
     Engine::Ref<Engine::Text> level;
     std::vector<Engine::Ref<Engine::Button>> skins;

@@ -1,6 +1,8 @@
 // The sea's pick-ups and the explosion effect: a money chest, a gem chest and an explosive barrel, each with
 // a trigger volume that a raft's deck runs into, and a one-shot explosion that switches itself off after
 // playing so that the scene's pool can hand it out again.
+#include <string>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/base/GemDebris.h"
+#include "game/support/IGPopUps.h"
 #include "game/world/Explosive.h"
 #include "game/world/MoneyDebris.h"
 #include "game/world/WaterBob.h"
@@ -40,7 +43,15 @@ void AddPickUpBody(GameObject& root, const char* mesh) {
 void BuildChest(GameObject& root) {
     root.SetName("Chest");
     AddPickUpBody(root, "Chest");
-    root.AddComponent<Voral::World::MoneyDebris>().count = kChestMoney;
+    auto& chest = root.AddComponent<Voral::World::MoneyDebris>();
+    chest.count = kChestMoney;
+    // The chest's money floats up where it was taken.
+    chest._onDeactivate.Add(&chest, [&chest] {
+        if (InGamePopUps::IGPopUps::HasInstance()) {
+            InGamePopUps::IGPopUps::Show(chest.GetTransform(), InGamePopUps::PresetType::Money,
+                                         "+" + std::to_string(chest.count));
+        }
+    });
 }
 
 void BuildGemChest(GameObject& root) {

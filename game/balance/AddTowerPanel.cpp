@@ -1,10 +1,10 @@
 #include "game/balance/AddTowerPanel.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
@@ -16,6 +16,12 @@
 #include "game/publisher/TumoSDKManager.h"
 
 using Voral::Balance::Unlockables::UnlockableBuilding;
+
+AddTowerPanel::AddTowerPanel()
+    : _random(static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count()) |
+              1U) {}
 
 void AddTowerPanel::Start() {
     if (type != 2) {
@@ -37,7 +43,7 @@ void AddTowerPanel::DrawRandom() {
     if (drawn <= 0) {
         return;
     }
-    count = Engine::Random::Range(0, drawn);
+    count = _random.Range(0, drawn);
     Engine::Log::Info("随机数：" + std::to_string(count));
     Offer(buildings[static_cast<std::size_t>(count)]);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/RandomGenerator.h"
 #include "engine/scene/Component.h"
 #include "game/balance/unlockables/UnlockableBuilding.h"
 
@@ -14,7 +15,8 @@ class Text;
 // The tower panel at the start of a game. Type 1 offers a random building for this game only
 // (its raft comes to the ship after a rewarded video); type 2 offers, for good, the building at
 // the game's level + 4 in `buildings`, and counts the purchase in "TowerIndex". While it is shown
-// the game is paused and interstitials wait.
+// the game is paused and interstitials wait. Its draws come from a generator of its own, seeded from
+// the clock, so that showing the panel leaves the sea's seeded sequence as it was.
 class AddTowerPanel : public Engine::Component {
 public:
     static constexpr const char* kTowerIndexKey = "TowerIndex";
@@ -27,6 +29,8 @@ public:
     Engine::Ref<Engine::Image> images;
     Engine::Ref<Engine::Text> texts;
     int type = 1;
+
+    AddTowerPanel();
 
     void AddTower();
     void NoEvent();
@@ -47,4 +51,5 @@ private:
 
     std::optional<Voral::Balance::Unlockables::UnlockableBuilding> building;
     int count = 0;
+    Engine::RandomGenerator _random;
 };

@@ -1,6 +1,7 @@
 // The game scene in play, drawn offscreen as the window shows it and judged by regions and colours.
 #include <gtest/gtest.h>
 
+#include "content/ui/TowerPanelBuilder.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -34,6 +35,12 @@ protected:
         Engine::GameObject* start = LevelManager::Instance->startScreen->startButton.Get();
         ASSERT_NE(start, nullptr);
         ASSERT_TRUE(start->GetComponent<Engine::Button>()->Press());
+        // The tower panel that comes with play waits for an answer: the player declines.
+        const Engine::GameObject& panel = *LevelManager::Instance->startScreen->TowerPanel;
+        ASSERT_TRUE(panel.ActiveInHierarchy());
+        Engine::Transform* skip = panel.GetTransform().Find(Tilefleet::Content::TowerPanelBuilder::kSkipPath);
+        ASSERT_NE(skip, nullptr);
+        ASSERT_TRUE(skip->GetGameObject().GetComponent<Engine::Button>()->Press());
     }
 };
 
