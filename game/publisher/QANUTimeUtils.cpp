@@ -1,4 +1,13 @@
 #include "game/publisher/QANUTimeUtils.h"
+#include "engine/net/HttpClient.h"
+#include "engine/settings/Settings.h"
+#include "game/publisher/NetTime.h"
+
+#include <vector>
+
+#include <optional>
+
+#include <memory>
 
 #include <array>
 #include <cstdlib>
@@ -93,6 +102,25 @@ bool QANUTimeUtils::SameUtcDay(const std::string& dateHeader, const Engine::Date
         return false;
     }
     return server.ToUniversalTime().Format(kDayPattern) == deviceUtc.ToUniversalTime().Format(kDayPattern);
+}
+
+void QANUTimeUtils::ServerCheck(std::function<void(bool)> callback) {
+    // The clients of the checks under way; one leaves the list as it answers.
+    static std::vector<std::unique_ptr<Engine::HttpClient>> checks;
+    const Engine::Settings& settings = Engine::Settings::Current();
+    auto& client = *checks.emplace_back(std::make_unique<Engine::HttpClient>());
+    client.Get(settings.GetString("publisher.netTime.url"),
+               settings.GetInt("publisher.netTime.timeoutMs", NetTime::kDefaultTimeoutMs),
+               [callback = std::move(callback), &client](const Engine::HttpResponse& response) mutable {
+                   const std::optional<std::string> date =
+                       response.ok ? response.Header("Date") : std::nullopt;
+                   const bool sameDay = date && SameUtcDay(*date, Engine::DateTime::UtcNow());
+                   // The client goes before the answer is given (it is not in the middle of anything
+                   // while it delivers a result); what the answer needs is taken out of it first.
+                   std::function<void(bool)> answer = std::move(callback);
+                   std::erase_if(checks, [&](const auto& held) { return held.get() == &client; });
+                   answer(sameDay);
+               });
 }
 
 }  // namespace Orix

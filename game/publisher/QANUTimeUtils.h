@@ -36,6 +36,10 @@ public:
     static std::string CounterFomat(std::int64_t t, std::int64_t now);
     // The UTC day of a web server's "Date" header against the device's UTC day, "yyyy:MM:dd".
     static bool SameUtcDay(const std::string& dateHeader, const Engine::DateTime& deviceUtc);
+    // Asks the time server ("publisher.netTime.url") without blocking and answers on the main
+    // thread: true when its "Date" is the device's UTC day; false without a "Date", or when the
+    // request fails. Each check keeps its own request until it answers.
+    static void ServerCheck(std::function<void(bool)> callback);
 };
 
 }  // namespace Orix

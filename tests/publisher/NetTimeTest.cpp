@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -154,6 +156,29 @@ TEST_F(NetTimeClock, ShowsTheServersDateOnTheLocalClockAndCarriesItOnWithoutAski
     Seconds(31.0);
     UntilAnswered(clock);
     EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST_F(NetTimeClock, TheServerCheckAnswersWhetherTheServersDayIsTodayAndFalseWithoutADate) {
+    const DateTime now = DateTime::UtcNow();
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string today = "Mon, " + now.Format("dd") + " " + kMonths[now.Month() - 1] + " " +
+                              now.Format("yyyy HH:mm:ss") + " GMT";
+    server.Route("/today", LoopbackServer::Reply().Header("Date", today));
+    server.Route("/past", LoopbackServer::Reply().Header("Date", "Tue, 15 Nov 1994 08:12:31 GMT"));
+    server.Route("/none", LoopbackServer::Reply().Header("Date", ""));
+    for (const auto& [path, expected] : {std::pair{"/today", true}, {"/past", false}, {"/none", false}}) {
+        SetPublisherSetting("netTime.url", server.Url(path));
+        std::optional<bool> answer;
+        Orix::QANUTimeUtils::ServerCheck([&answer](bool same) { answer = same; });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!answer && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frames();
+        }
+        ASSERT_TRUE(answer) << path;
+        EXPECT_EQ(*answer, expected) << path;
+    }
 }
 
 TEST_F(NetTimeClock, KeepsOneQuestionInFlightWhileTheServerIsSlow) {
