@@ -127,7 +127,7 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
         UiBuild::LabelledButton("StartButton", root, {240.0f, 620.0f}, {600.0f, 200.0f}, kStart, "START", 88);
     start.OnClick.Add(&screen, &Voral::UI::StartScreen::StartGame);
     // Opens the building screen; the caller binds it.
-    Engine::Button& towers = UiBuild::LabelledButton("TowersButton", root, {20.0f, 1700.0f}, {200.0f, 110.0f},
+    Engine::Button& towers = UiBuild::LabelledButton("TowersButton", root, {860.0f, 140.0f}, {200.0f, 110.0f},
                                                      kTowers, "TOWERS", 44);
     GameObject& reset = Placeholder("ResetButton", root, {20.0f, 1560.0f}, {200.0f, 110.0f}, "RESET");
     reset.AddComponent<Engine::Button>();
