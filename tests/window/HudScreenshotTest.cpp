@@ -83,4 +83,75 @@ INSTANTIATE_TEST_SUITE_P(Languages, HudScreenshot,
                          testing::Values(Language{"English", "Sound"},
                                          Language{"ChineseSimplified", "声音"}));
 
+// The first stage of a fresh game from seed 1 with the autopilot at the helm, as a headless run
+// plays it.
+class FightScreenshot : public Tests::PublisherFixture, protected Tests::OffscreenGame {
+protected:
+    FightScreenshot() {
+        app.SetInputPoll([this] { pilot.Steer(); });
+        app.Scenes().SetBuildList({"Startup", "Gameplay"});
+        app.Scenes().LoadSceneNow(LevelManager::kLoseScene);
+    }
+    // Plays until the player's ship is in a battle, or a minute went by.
+    Voral::Battle::BattleSystem* UntilABattle() {
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            Frames(1);
+            Voral::Core::Ship* player = LevelManager::Player();
+            if (player != nullptr && player->HasSystem<Voral::Battle::BattleSystem>()) {
+                auto& battles = player->GetSystem<Voral::Battle::BattleSystem>();
+                if (!battles.BattleList.empty()) {
+                    return &battles;
+                }
+            }
+        }
+        return nullptr;
+    }
+    static bool OnScreen(const Engine::Camera& camera, Engine::Vector3 world) {
+        const Engine::Vector3 at = camera.WorldToViewportPoint(world);
+        return at.z > 0.0f && at.x > 0.0f && at.x < 1.0f && at.y > 0.0f && at.y < 1.0f;
+    }
+
+    Tilefleet::Autopilot pilot;
+};
+
+TEST_F(FightScreenshot, InTheFirstStagesFightBothShipsAndTheirPlatesAreInTheFrame) {
+    Voral::Battle::BattleSystem* battles = UntilABattle();
+    ASSERT_NE(battles, nullptr) << "no battle in the first minute";
+    Seconds(1.0);
+    const Engine::Bitmap frame = Draw();
+    Tests::KeepPicture(frame, "fight");
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    Voral::Core::Ship& player = *LevelManager::Player();
+    ASSERT_FALSE(battles->BattleList.empty()) << "the battle ended within the second";
+    Voral::Battle::BattleSystem* opponent = battles->BattleList.front().Get();
+    ASSERT_TRUE(opponent != nullptr && opponent->BattleShip);
+    Voral::Core::Ship& enemy = *opponent->BattleShip;
+    for (const Voral::Core::Ship* ship : {&player, &enemy}) {
+        EXPECT_TRUE(OnScreen(camera, ship->WorldPosition())) << ship->GetGameObject().Name();
+        for (const auto& raft : ship->Rafts) {
+            if (raft) {
+                EXPECT_TRUE(OnScreen(camera, raft->WorldPosition()))
+                    << ship->GetGameObject().Name() << " tile";
+            }
+        }
+    }
+    // Every plate shown lies inside the screen.
+    int plates = 0;
+    const Engine::GameObject* holder = Engine::GameObject::Find("ShipPlates");
+    ASSERT_NE(holder, nullptr);
+    for (int i = 0; i < holder->ChildCount(); ++i) {
+        const Engine::GameObject& plate = holder->GetChild(i);
+        if (!plate.ActiveInHierarchy()) {
+            continue;
+        }
+        const Engine::Rectangle rect = plate.GetComponent<Engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(rect.x, 0.0f);
+        EXPECT_LE(rect.x + rect.width, static_cast<float>(kWidth));
+        EXPECT_GE(rect.y, 0.0f);
+        EXPECT_LE(rect.y + rect.height, static_cast<float>(kHeight));
+        ++plates;
+    }
+    EXPECT_GE(plates, 2);
+}
+
 }  // namespace
