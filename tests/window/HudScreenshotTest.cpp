@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/balance/LevelManager.h"
 #include "game/battle/BattleSystem.h"
+#include "game/core/ConnectSystem.h"
 #include "game/core/Raft.h"
 #include "game/core/Ship.h"
 #include "game/ui/InGameUI.h"
@@ -152,6 +153,38 @@ TEST_F(FightScreenshot, InTheFirstStagesFightBothShipsAndTheirPlatesAreInTheFram
         ++plates;
     }
     EXPECT_GE(plates, 2);
+}
+
+TEST_F(FightScreenshot, TheCameraWidensForAThirtyTileShipSoTheWholeDeckShowsAboveTheJoystick) {
+    Seconds(1.5);
+    Voral::Core::Ship& player = *LevelManager::Player();
+    // A deck of 6 x 5 tiles, bolted on tile by tile as the sea's rafts would be.
+    auto& connect = player.GetSystem<Voral::Core::ConnectSystem>();
+    for (int x = 0; x < 6; ++x) {
+        for (int z = 0; z < 5; ++z) {
+            if (x == 0 && z == 0) {
+                continue;
+            }
+            Voral::Core::Raft& self = *player.Rafts.back();
+            const Engine::Vector3 at =
+                player.Rafts.front()->WorldPosition() +
+                Engine::Vector3(2.0f * static_cast<float>(x), 0.0f, 2.0f * static_cast<float>(z));
+            auto& loose =
+                *Engine::GameObject::Instantiate("Rafts/LooseRaft", at).GetComponent<Voral::Core::Raft>();
+            connect.RaftConnect(self, loose);
+        }
+    }
+    ASSERT_GE(player.Rafts.size(), 30u);
+    Seconds(4.0);
+    const Engine::Bitmap frame = Draw();
+    Tests::KeepPicture(frame, "thirty_tiles");
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    // The joystick takes the lower 45 % of the screen.
+    for (const auto& raft : player.Rafts) {
+        const Engine::Vector3 at = camera.WorldToViewportPoint(raft->WorldPosition());
+        EXPECT_TRUE(at.x > 0.0f && at.x < 1.0f && at.y > 0.45f && at.y < 1.0f)
+            << "tile at " << at.x << ", " << at.y;
+    }
 }
 
 }  // namespace
