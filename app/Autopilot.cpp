@@ -106,6 +106,29 @@ void Autopilot::Steer() {
     const float length = glm::length(direction);
     _direction = length > 1.0f ? direction / length : direction;
     _movement->SetDirection(_direction);
+    WatchProgress(from);
+}
+
+// However the targets come and go, a ship that is steered and may move but stays where it is for
+// kPatienceSeconds leaves its current target alone: two targets that take turns (or a push that
+// holds the ship against the pull) would otherwise keep it there for ever.
+void Autopilot::WatchProgress(Engine::Vector3 from) {
+    const double now = Engine::Time::Elapsed();
+    const bool steering = _target && glm::length(_direction) > kHeadway;
+    if (!steering || MovementSystem::GlobalLock || !_movement->Enable() || !_progressSteered ||
+        glm::length(from - _progressMark) > kHeadway) {
+        _progressMark = from;
+        _progressDeadline = now + kPatienceSeconds;
+        _progressSteered = steering;
+        return;
+    }
+    if (now > _progressDeadline) {
+        Ignore(_target.Id());
+        _goal = Goal::None;
+        _target.Reset();
+        _framesUntilScan = 0;
+        _progressDeadline = now + kPatienceSeconds;
+    }
 }
 
 void Autopilot::TakeHelm(Ship& ship) {

@@ -96,6 +96,7 @@ private:
     bool IsIgnored(Engine::ObjectId id) const;
     void Ignore(Engine::ObjectId id);
     void WatchHeadway(float distance);
+    void WatchProgress(Engine::Vector3 from);
     bool WatchBackingOff(float distance, Engine::Vector3 towards);
     Engine::Vector3 Avoidance(Engine::Vector3 from) const;
     bool InDanger(Engine::Vector3 point) const;
@@ -137,6 +138,11 @@ private:
     double _idleSince = -1.0;
     int _framesUntilScan = 0;
     Engine::Vector3 _direction{0.0f};
+    // Where the ship was when it last moved on, and when standing still makes it give up.
+    Engine::Vector3 _progressMark{0.0f};
+    double _progressDeadline = 0.0;
+    // Steered on the last frame too: the time to give up counts from the first steered frame.
+    bool _progressSteered = false;
 };
 
 }  // namespace Tilefleet

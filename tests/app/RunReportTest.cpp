@@ -267,7 +267,7 @@ TEST(LevelRun, ThreeLevelsFromSeedOneAreWonStageByStageAndStoredWithTheSceneAfte
     Tests::TempDir dir;
     // A first start, with the HUD's first-run money in the purse.
     const ProgramRun run =
-        RunGame("--headless --autopilot --skip-startup --levels 3 --seed 1 --report json", dir);
+        RunGame("--headless --autopilot --levels 3 --seed 1 --report json", dir);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto report = nlohmann::json::parse(run.out);
 
