@@ -1,16 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/GameSettings.h"
 #include "content/ui/BuildingScreenBuilder.h"
 #include "engine/core/Application.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/settings/Settings.h"
 #include "engine/storage/Prefs.h"
 #include "game/support/IGPopUps.h"
 #include "game/support/PresetType.h"
@@ -23,21 +22,8 @@
 
 namespace {
 
-void InstallSettings() {
-    static const bool installed = [] {
-        Engine::Settings settings;
-        std::string error;
-        if (!Engine::Settings::LoadFile(Engine::Settings::DefaultFile(), settings, error)) {
-            throw std::runtime_error(error);
-        }
-        Engine::Settings::Install(std::move(settings));
-        return true;
-    }();
-    benchmark::DoNotOptimize(installed);
-}
-
 void Frame_HudAndPlates(benchmark::State& state) {
-    InstallSettings();
+    InstallGameSettings();
     Engine::Random::InitState(1);
     Engine::Prefs::DeleteAll();
     Engine::Application app;

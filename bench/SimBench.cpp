@@ -2,13 +2,13 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Autopilot.h"
 #include "app/RunReport.h"
 #include "bench/AllocationCounter.h"
+#include "bench/GameSettings.h"
 #include "engine/core/Application.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -29,27 +29,13 @@ constexpr std::uint32_t kSeed = 1;
 constexpr int kFramesPerSecond = 60;
 constexpr int kMinute = 60 * kFramesPerSecond;
 
-// The game's settings, for the build list of scenes, read once.
-void InstallSettings() {
-    static const bool installed = [] {
-        Engine::Settings settings;
-        std::string error;
-        if (!Engine::Settings::LoadFile(Engine::Settings::DefaultFile(), settings, error)) {
-            throw std::runtime_error(error);
-        }
-        Engine::Settings::Install(std::move(settings));
-        return true;
-    }();
-    benchmark::DoNotOptimize(installed);
-}
-
 // A scene loaded from the seed, with the autopilot at the helm before every frame's fixed steps
 // and the report watching after every frame, as in a headless run. The stores stay closed: the
 // progress a run makes lives in memory and goes with it.
 class AutopilotedPlay {
 public:
     explicit AutopilotedPlay(const char* scene) {
-        InstallSettings();
+        InstallGameSettings();
         Engine::Random::InitState(kSeed);
         Engine::Prefs::DeleteAll();
         _app.SetInputPoll([this] { _pilot.Steer(); });
