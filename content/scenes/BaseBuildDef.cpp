@@ -46,6 +46,10 @@ void BaseBuildDef::Read(const Engine::JsonValue& document, std::string_view name
     DataFields::ReadVector(reader, name, "cameraAngle", CameraAngle);
     reader.Read("fieldOfView", FieldOfView);
     reader.Read("panSpeed", PanSpeed);
+    reader.Read("easeInScale", EaseInScale);
+    reader.Read("easeInRate", EaseInRate);
+    DataFields::AtLeast(name, "easeInScale", EaseInScale, 1.0f, 1.5f);
+    DataFields::AtLeast(name, "easeInRate", EaseInRate, 0.01f, 0.33f);
 }
 
 BaseBuildDef BaseBuildDef::Authored() {

@@ -32,6 +32,9 @@ struct BaseBuildDef {
     Engine::Vector3 CameraAngle{45.0f, 45.0f, 0.0f};
     float FieldOfView = 50.0f;
     float PanSpeed = 0.6f;
+    // The camera opens this much wider and eases in by this share of the way a second.
+    float EaseInScale = 1.5f;
+    float EaseInRate = 0.33f;
 
     void Read(const Engine::JsonValue& document, std::string_view name);
     static BaseBuildDef Authored();

@@ -191,6 +191,8 @@ Engine::Camera& MakeCamera(const BaseBuildDef& def) {
     swipe._transf = &rig.GetTransform();
     swipe._speed = def.PanSpeed;
     swipe._camera = &camera;
+    swipe._easeFrom = def.EaseInScale;
+    swipe._easeRate = def.EaseInRate;
     rig.AddComponent<CameraZoomPinch>().selectedCamera = &camera;
     auto& pointer = rig.AddComponent<Engine::PointerRaycaster>();
     pointer.SetCamera(&camera);

@@ -46,6 +46,10 @@ Vector2 Input::MousePosition() {
     return State().MousePosition();
 }
 
+Vector2 Input::MouseScrollDelta() {
+    return State().MouseScrollDelta();
+}
+
 bool Input::SimulateMouseWithTouches() {
     return State().SimulateMouseWithTouches();
 }

@@ -25,6 +25,9 @@ public:
     static bool GetMouseButtonUp(int button);
     // Screen pixels, (0, 0) at the bottom left.
     static Vector2 MousePosition();
+    // How far the mouse wheel turned this frame, in notches: y > 0 away from the player (up), x > 0
+    // to the right; (0, 0) on a frame without scrolling.
+    static Vector2 MouseScrollDelta();
     // While on (the default), the first finger down also presses mouse button 0 and moves the
     // mouse, so code written for clicks works with touches.
     static bool SimulateMouseWithTouches();

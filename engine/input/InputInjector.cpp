@@ -54,6 +54,10 @@ void InputInjector::MoveMouse(Vector2 screenPosition) {
     Queue(Kind::MouseMove, 0, screenPosition);
 }
 
+void InputInjector::ScrollMouse(Vector2 notches) {
+    Queue(Kind::MouseScroll, 0, notches);
+}
+
 void InputInjector::BeginTouch(int fingerId, Vector2 screenPosition) {
     Queue(Kind::TouchBegin, fingerId, screenPosition);
 }

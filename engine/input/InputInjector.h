@@ -17,6 +17,8 @@ public:
     static void PressMouseButton(int button);
     static void ReleaseMouseButton(int button);
     static void MoveMouse(Vector2 screenPosition);
+    // Turns the mouse wheel by `notches` (y > 0 away from the player) for the next frame.
+    static void ScrollMouse(Vector2 notches);
 
     static void BeginTouch(int fingerId, Vector2 screenPosition);
     static void MoveTouch(int fingerId, Vector2 screenPosition);

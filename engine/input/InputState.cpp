@@ -49,6 +49,7 @@ void InputState::Reset() {
     _buttonsDown.reset();
     _buttonsUp.reset();
     _mousePosition = Vector2(0.0f);
+    _mouseScrollDelta = Vector2(0.0f);
     _touches.clear();
     _primaryFinger.reset();
     for (InputAxis& axis : _axes) {
@@ -84,6 +85,7 @@ void InputState::BeginFrame() {
     _keysUp.reset();
     _buttonsDown.reset();
     _buttonsUp.reset();
+    _mouseScrollDelta = Vector2(0.0f);
     std::erase_if(_touches, [](const Touch& touch) { return IsOver(touch.phase); });
     for (Touch& touch : _touches) {
         touch.phase = TouchPhase::Stationary;
@@ -121,6 +123,9 @@ bool InputState::Apply(const QueuedEvent& event) {
             return SetButton(event.code, false);
         case EventKind::MouseMove:
             _mousePosition = event.position;
+            return false;
+        case EventKind::MouseScroll:
+            _mouseScrollDelta += event.position;
             return false;
         case EventKind::TouchBegin:
             return BeginTouch(event.code, event.position);

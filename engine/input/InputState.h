@@ -27,6 +27,7 @@ public:
         ButtonPress,
         ButtonRelease,
         MouseMove,
+        MouseScroll,
         TouchBegin,
         TouchMove,
         TouchEnd,
@@ -56,6 +57,9 @@ public:
     bool ButtonDown(int button) const { return _buttonsDown.test(ButtonIndex(button)); }
     bool ButtonUp(int button) const { return _buttonsUp.test(ButtonIndex(button)); }
     Vector2 MousePosition() const { return _mousePosition; }
+    // The wheel's turn this frame: y > 0 away from the player, x > 0 to the right; every scroll
+    // queued for the frame adds up.
+    Vector2 MouseScrollDelta() const { return _mouseScrollDelta; }
     const std::vector<Touch>& Touches() const { return _touches; }
     const InputAxis& Axis(std::string_view name) const;
     const std::optional<Vector2>& Joystick() const { return _joystick; }
@@ -95,6 +99,7 @@ private:
     std::bitset<kMouseButtonCount> _buttonsDown;
     std::bitset<kMouseButtonCount> _buttonsUp;
     Vector2 _mousePosition{0.0f};
+    Vector2 _mouseScrollDelta{0.0f};
     std::vector<Touch> _touches;
     std::optional<int> _primaryFinger;
     std::array<InputAxis, 2> _axes;

@@ -159,6 +159,11 @@ void EventPump::Pump() {
                     HandleMouseMotion(FromWindowPoint(event.motion.x, event.motion.y));
                 }
                 break;
+            case SDL_MOUSEWHEEL:
+                if (!gui.mouse && event.wheel.which != SDL_TOUCH_MOUSEID) {
+                    HandleWheel(event.wheel);
+                }
+                break;
             case SDL_FINGERDOWN:
                 if (!gui.mouse) {
                     InputInjector::BeginTouch(FingerId(event.tfinger.touchId, event.tfinger.fingerId, true),
@@ -220,6 +225,12 @@ void EventPump::HandleMouseMotion(Vector2 position) {
     if (_buttonsHeld[0]) {
         InputInjector::MoveTouch(kMouseFinger, position);
     }
+}
+
+void EventPump::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    // A "natural" scrolling setting flips SDL's numbers; the game always sees y > 0 as away.
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    InputInjector::ScrollMouse({flip * static_cast<float>(wheel.x), flip * static_cast<float>(wheel.y)});
 }
 
 void EventPump::HandleKey(int sdlKey, bool down, bool repeat, bool guiWantsKeyboard) {

@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/routines/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/base/BuildControl.h"
@@ -12,6 +13,40 @@
 void CameraSwipeMove::Awake() {
     IsMove = false;
     CanMove = true;
+}
+
+void CameraSwipeMove::Start() {
+    if (_camera) {
+        StartRoutine(EaseIn());
+    }
+}
+
+namespace {
+float ViewOf(const Engine::Camera& camera) {
+    return camera.Orthographic() ? camera.OrthographicSize() : camera.FieldOfView();
+}
+
+void SetView(Engine::Camera& camera, float view) {
+    if (camera.Orthographic()) {
+        camera.SetOrthographicSize(view);
+    } else {
+        camera.SetFieldOfView(view);
+    }
+}
+}  // namespace
+
+Engine::Routine CameraSwipeMove::EaseIn() {
+    const float target = ViewOf(*_camera);
+    for (float t = 0.0f; t < 1.0f; t += Engine::Time::FixedDeltaTime() * _easeRate) {
+        if (!_camera) {
+            co_return;
+        }
+        SetView(*_camera, Engine::Mathf::Lerp(_easeFrom * target, target, Engine::Mathf::Clamp01(t)));
+        co_await Engine::WaitForFixedUpdate{};
+    }
+    if (_camera) {
+        SetView(*_camera, target);
+    }
 }
 
 void CameraSwipeMove::Update() {

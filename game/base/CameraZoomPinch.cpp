@@ -16,6 +16,10 @@ void CameraZoomPinch::Zoom(float steps) {
 }
 
 void CameraZoomPinch::Update() {
+    // The wheel turned away from the player zooms in, as fingers spreading do.
+    if (const float wheel = Engine::Input::MouseScrollDelta().y; wheel != 0.0f) {
+        Zoom(-wheel);
+    }
     if (Engine::Input::TouchCount() != 2) {
         return;
     }

@@ -134,6 +134,21 @@ TEST_F(InputFrames, TheFirstFingerDownWorksTheMouseButtonAndASecondOneDoesNot) {
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
 }
 
+TEST_F(InputFrames, TurnsOfTheWheelInOneFrameAddUpAndLastThatFrameOnly) {
+    InputInjector::ScrollMouse({0.0f, 1.0f});
+    InputInjector::ScrollMouse({0.0f, 2.0f});
+    InputInjector::ScrollMouse({-1.0f, 0.0f});
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0.0f)) << "nothing changes before the next poll";
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(-1.0f, 3.0f));
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0.0f));
+    InputInjector::ScrollMouse({0.0f, -1.0f});
+    Input::Reset();
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0.0f));
+}
+
 TEST_F(InputFrames, MisusedFingersAreLoggedAndChangeNothing) {
     Engine::LogCapture log;
     InputInjector::MoveTouch(3, {1.0f, 1.0f});

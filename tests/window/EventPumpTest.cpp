@@ -66,6 +66,14 @@ protected:
         Push(event);
     }
 
+    static void Wheel(int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = y;
+        event.wheel.direction = direction;
+        Push(event);
+    }
+
     static void Key(SDL_Keycode key, bool down, bool repeat = false) {
         SDL_Event event{};
         event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -135,6 +143,18 @@ TEST_F(EventPumpInput, EachFingerIsATouchOfItsOwnFromIdOneAndIdsAreReusedOnceLif
     Frame();
     ASSERT_EQ(Input::TouchCount(), 2);
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+}
+
+TEST_F(EventPumpInput, TheWheelScrollsTheMouseAwayFromThePlayerWhateverTheScrollingSetting) {
+    Wheel(2);
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0.0f, 2.0f));
+    EXPECT_EQ(Input::TouchCount(), 0) << "the wheel is no finger";
+    Wheel(-1, SDL_MOUSEWHEEL_FLIPPED);
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0.0f, 1.0f));
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0.0f));
 }
 
 struct KeyCase {
