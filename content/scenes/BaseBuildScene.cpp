@@ -384,6 +384,8 @@ void MakeMergeHint(BuildControl& control, BaseBuildScene::Layout& layout, const 
     line.SetSharedMaterial(Material::Create("BaseHintLine", def.OutlineColor));
     merge.hand = &hand;
     merge._LineRenderer = &line;
+    // The hint has done its work once the player has merged.
+    control._onUpgrade.Add(&merge, [&hint] { hint.SetActive(false); });
     control._tutor = &merge;
     layout.mergeHint = &hint;
 }

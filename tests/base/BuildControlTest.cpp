@@ -109,6 +109,7 @@ TEST_F(BaseBuild, TwoTurretsDraggedTogetherBecomeOneUpgradedTurretThatSurvivesAR
     Drag(kEast + Vector3(0.0f, 0.5f, 0.0f), kOrigin);
     ASSERT_EQ(All<AttackBuilding>().size(), 1u);
     EXPECT_EQ(All<AttackBuilding>()[0]->Power, 3);
+    EXPECT_FALSE(base.mergeHint->ActiveSelf()) << "the merge done, its hint goes";
     EXPECT_EQ(BaseUnitHelper::PermanentUnitCount(), 4);
     EXPECT_EQ(base.unitCount->GetText(), "4/15");
     EXPECT_EQ(SaveFile::Load<std::vector<Vector3>>("SavedTurrelsBuild")[1], Vector3(0.0f, -1.0f, 0.0f));
