@@ -50,6 +50,8 @@ void BaseBuildDef::Read(const Engine::JsonValue& document, std::string_view name
     reader.Read("easeInRate", EaseInRate);
     DataFields::AtLeast(name, "easeInScale", EaseInScale, 1.0f, 1.5f);
     DataFields::AtLeast(name, "easeInRate", EaseInRate, 0.01f, 0.33f);
+    reader.Read("baseOpenCrystals", BaseOpenCrystals);
+    DataFields::AtLeast(name, "baseOpenCrystals", BaseOpenCrystals, 0, 100);
 }
 
 BaseBuildDef BaseBuildDef::Authored() {

@@ -35,6 +35,8 @@ struct BaseBuildDef {
     // The camera opens this much wider and eases in by this share of the way a second.
     float EaseInScale = 1.5f;
     float EaseInRate = 0.33f;
+    // Crystals that open the base from the start screen (a new player has 110).
+    int BaseOpenCrystals = 100;
 
     void Read(const Engine::JsonValue& document, std::string_view name);
     static BaseBuildDef Authored();

@@ -36,7 +36,9 @@
 #include "game/base/CountForEndLevel.h"
 #include "game/base/FightUISkipFight.h"
 #include "game/base/Paintable.h"
+#include "game/base/RandomName.h"
 #include "game/base/StateButton.h"
+#include "game/base/TileFX.h"
 #include "game/base/UnitGenerationCountShower.h"
 #include "game/publisher/TumoSDKManager.h"
 
@@ -80,6 +82,26 @@ void Collider(GameObject& object, int layer, Vector3 size, Vector3 center = Vect
     box.SetCenter(center);
 }
 
+// What a selected tile shows: an outline under it and a spark standing on each corner, off until
+// the tile is selected.
+TileFX& SelectionFX(GameObject& tile, const MaterialPtr& outline) {
+    GameObject& selection = GameObject::Create("Outline", &tile.GetTransform());
+    auto& fx = selection.AddComponent<TileFX>();
+    fx.CornerFXes.emplace_back(
+        &Part(selection, "Ring", "Cube", {0.0f, 0.02f, 0.0f}, {2.1f, 0.1f, 2.1f}, outline).GetGameObject());
+    for (const Vector2 corner :
+         {Vector2(-1.0f, -1.0f), Vector2(1.0f, -1.0f), Vector2(1.0f, 1.0f), Vector2(-1.0f, 1.0f)}) {
+        fx.CornerFXes.emplace_back(&Part(selection, "Corner", "Sphere",
+                                         {0.9f * corner.x, 0.25f, 0.9f * corner.y}, Vector3(0.28f), outline)
+                                        .GetGameObject());
+    }
+    for (const auto& corner : fx.CornerFXes) {
+        corner->SetActive(false);
+    }
+    fx.SetEnabled(false);
+    return fx;
+}
+
 // A tile: the deck (child 0), the selection outline (1), then its borders: back (2), right (3),
 // left (4), front (5), which the controller hides between neighbours.
 void RegisterTile(const BaseBuildDef& def) {
@@ -91,9 +113,7 @@ void RegisterTile(const BaseBuildDef& def) {
         auto& paint = root.AddComponent<Paintable>();
         paint._renderers.emplace_back(
             &Part(root, "Deck", "RaftTile", {0.0f, -0.05f, 0.0f}, Vector3(1.0f), deck));
-        auto& ring = Part(root, "Outline", "Cube", {0.0f, 0.02f, 0.0f}, {2.1f, 0.1f, 2.1f}, outline);
-        ring.SetEnabled(false);
-        root.AddComponent<StateButton>()._component = &ring;
+        root.AddComponent<StateButton>()._component = &SelectionFX(root, outline);
         const Vector3 long_(2.0f, 0.22f, 0.16f);
         const Vector3 wide(0.16f, 0.22f, 2.0f);
         Part(root, "BorderBack", "Cube", {0.0f, 0.1f, -0.95f}, long_, border);
@@ -322,6 +342,12 @@ void MakeFightScreen(GameObject& canvas, BuildControl& control, BaseBuildScene::
     screen.SetActive(false);
     GameObject& fight = UiBuild::Fill("FightMenu", screen);
     UiBuild::Label("Title", fight, {0.0f, 1000.0f}, {1080.0f, 200.0f}, "FIGHT!", 140, {1.0f, 0.35f, 0.25f});
+    // Each fight is against another made-up base.
+    Engine::Text& opponent = UiBuild::Label("Opponent", fight, {0.0f, 880.0f}, {1080.0f, 110.0f}, "", 70);
+    fight.SetActive(false);
+    fight.AddComponent<RandomName>()._nameText = &opponent;
+    fight.SetActive(true);
+    layout.opponent = &opponent;
     GameObject& win = UiBuild::Fill("WinMenu", screen);
     UiBuild::Label("Title", win, {0.0f, 1150.0f}, {1080.0f, 200.0f}, "VICTORY", 130, kGold);
     UiBuild::Label("Reward", win, {0.0f, 980.0f}, {1080.0f, 140.0f},

@@ -38,6 +38,7 @@ public:
         Engine::Ref<Engine::Button> claimBonus;
         Engine::Ref<Engine::GameObject> panelBattle;
         Engine::Ref<Engine::GameObject> winMenu;
+        Engine::Ref<Engine::Text> opponent;
         Engine::Ref<Engine::GameObject> mergeHint;
         Engine::Ref<Engine::GameObject> tutorial;
     };

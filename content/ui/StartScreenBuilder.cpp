@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/BaseBuildEntrance.h"
 #include "content/ui/TowerPanelBuilder.h"
 #include "content/ui/UiBuild.h"
 #include "engine/audio/AudioClip.h"
@@ -134,6 +135,7 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
     Engine::Button& base =
         UiBuild::LabelledButton("BaseButton", root, {20.0f, 140.0f}, {200.0f, 110.0f}, kStart, "BASE", 52);
     base.OnClick.Add(&screen, [] { Engine::SceneManager::Current().LoadScene("Base Build"); });
+    BaseBuildEntrance::Attach(base);
     GameObject& daily = Placeholder("DailyPanel", root, {860.0f, 1560.0f}, {200.0f, 110.0f}, "DAILY");
     // Over everything else on the canvas: the game waits under it.
     GameObject& towerPanel = TowerPanelBuilder::Build(canvas).GetGameObject();
