@@ -38,7 +38,6 @@ void BaseBuildDef::Read(const Engine::JsonValue& document, std::string_view name
     DataFields::ReadColor(reader, name, "borderColor", BorderColor);
     DataFields::ReadColor(reader, name, "outlineColor", OutlineColor);
     DataFields::ReadColor(reader, name, "emptyTileColor", EmptyTileColor);
-    DataFields::ReadColor(reader, name, "groundColor", GroundColor);
     DataFields::ReadColor(reader, name, "campColor", CampColor);
     DataFields::ReadColor(reader, name, "turretColor", TurretColor);
     DataFields::ReadColor(reader, name, "ringColor", RingColor);

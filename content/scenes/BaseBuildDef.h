@@ -24,7 +24,6 @@ struct BaseBuildDef {
     Engine::Color BorderColor{0.48f, 0.29f, 0.13f};
     Engine::Color OutlineColor{1.0f, 0.88f, 0.3f};
     Engine::Color EmptyTileColor{1.0f, 1.0f, 1.0f, 0.33f};
-    Engine::Color GroundColor{0.24f, 0.56f, 0.35f};
     Engine::Color CampColor{0.85f, 0.33f, 0.23f};
     Engine::Color TurretColor{0.29f, 0.44f, 0.85f};
     Engine::Color RingColor{1.0f, 0.82f, 0.25f};

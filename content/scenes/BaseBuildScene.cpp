@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "content/scenes/BaseBuildDef.h"
 #include "content/ui/UiBuild.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/PointerRaycaster.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ArcRing.h"
 #include "engine/render/LineRenderer.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldAnchor.h"
 #include "game/base/AttackBuilding.h"
 #include "game/base/BaseBuildTutorial.h"
 #include "game/base/BaseBuildTutorialMerge.h"
@@ -57,6 +61,7 @@ const Color kBuy(0.16f, 0.68f, 0.3f);
 const Color kVideo(0.85f, 0.45f, 0.12f);
 const Color kClose(0.55f, 0.2f, 0.2f);
 const Color kGold(1.0f, 0.82f, 0.25f);
+const Color kCountPlate(0.05f, 0.1f, 0.2f, 0.75f);
 
 BaseBuildScene::Layout last;
 
@@ -128,8 +133,16 @@ void RegisterTile(const BaseBuildDef& def) {
     Engine::TemplateLibrary::Register(BaseBuildScene::kEmptyTile, [empty, plus](GameObject& root) {
         Collider(root, BaseBuildDef::kEmptyTileLayer, {1.8f, 1.8f, 0.1f});
         Part(root, "Plate", "Cube", Vector3(0.0f), {1.7f, 1.7f, 0.04f}, empty);
-        Part(root, "PlusAcross", "Cube", {0.0f, 0.0f, -0.04f}, {0.8f, 0.18f, 0.04f}, plus);
-        Part(root, "PlusUp", "Cube", {0.0f, 0.0f, -0.04f}, {0.18f, 0.8f, 0.04f}, plus);
+        // Turned an eighth so that the camera, looking along the grid's diagonal, sees a + and
+        // not an x.
+        const Engine::Quaternion eighth =
+            glm::angleAxis(45.0f * Engine::Mathf::Deg2Rad, Vector3(0.0f, 0.0f, 1.0f));
+        Part(root, "PlusAcross", "Cube", {0.0f, 0.0f, -0.04f}, {0.8f, 0.18f, 0.04f}, plus)
+            .GetTransform()
+            .SetLocalRotation(eighth);
+        Part(root, "PlusUp", "Cube", {0.0f, 0.0f, -0.04f}, {0.18f, 0.8f, 0.04f}, plus)
+            .GetTransform()
+            .SetLocalRotation(eighth);
         root.AddComponent<BaseButton>();
     });
 }
@@ -157,7 +170,19 @@ void BuildingCommon(GameObject& root, Upgradeable& building, const std::string& 
     building.MoveFX = &lifted.GetGameObject();
 }
 
-void RegisterBuildings(const BaseBuildDef& def) {
+// The units waiting in a camp, in a plate that floats over the camp on the screen.
+Engine::Text& CampCount(GameObject& counts, GameObject& camp) {
+    constexpr Vector2 kSize(120.0f, 68.0f);
+    Engine::Image& plate = UiBuild::Panel("CampCount", counts, {0.0f, 0.0f}, kSize, kCountPlate);
+    plate.SetRaycastTarget(false);
+    plate.GetGameObject().GetComponent<Engine::RectTransform>()->SetPivot({0.5f, 0.5f});
+    Engine::Text& count = UiBuild::Label("Count", plate.GetGameObject(), {0.0f, 0.0f}, kSize, "0", 48, kGold);
+    count.SetRaycastTarget(false);
+    plate.GetGameObject().AddComponent<Engine::WorldAnchor>().SetTarget(&camp, {0.0f, 1.7f, 0.0f});
+    return count;
+}
+
+void RegisterBuildings(const BaseBuildDef& def, const Engine::Ref<GameObject>& counts) {
     const MaterialPtr camp = Material::Create("BaseCamp", def.CampColor);
     const MaterialPtr turret = Material::Create("BaseTurret", def.TurretColor);
     const MaterialPtr gold = Material::Create("BaseLevel", kGold);
@@ -179,6 +204,9 @@ void RegisterBuildings(const BaseBuildDef& def) {
             auto& full = Part(root, "Full", "Sphere", {0.0f, 1.3f, 0.0f}, Vector3(0.4f), gold);
             full.GetGameObject().SetActive(false);
             building._unitMaxGM = &full.GetGameObject();
+            if (GameObject* plates = counts.Get()) {
+                building._textUnitCount = &CampCount(*plates, root);
+            }
             LevelStuds(root, level, gold, 0.75f);
         });
     }
@@ -220,11 +248,11 @@ Engine::Camera& MakeCamera(const BaseBuildDef& def) {
     return camera;
 }
 
-void MakeGround(const BaseBuildDef& def) {
+// The base floats on the sea: the ground is only the plane under it that a dragged building
+// follows.
+void MakeGround() {
     GameObject& ground = GameObject::Create("Ground");
     ground.GetTransform().SetPosition({0.0f, -0.2f, 0.0f});
-    Part(ground, "Grass", "Plane", Vector3(0.0f), {20.0f, 1.0f, 20.0f},
-         Material::Create("BaseGround", def.GroundColor));
     Collider(ground, BaseBuildDef::kGroundLayer, {200.0f, 0.1f, 200.0f});
 }
 
@@ -408,6 +436,7 @@ void MakeMergeHint(BuildControl& control, BaseBuildScene::Layout& layout, const 
     hand.GetTransform().SetLocalPosition({0.0f, 1.2f, 0.0f});
     auto& line = hint.AddComponent<Engine::LineRenderer>();
     line.SetSharedMaterial(Material::Create("BaseHintLine", def.OutlineColor));
+    line.SetWidth(0.25f);
     merge.hand = &hand;
     merge._LineRenderer = &line;
     // The hint has done its work once the player has merged.
@@ -419,12 +448,15 @@ void MakeMergeHint(BuildControl& control, BaseBuildScene::Layout& layout, const 
 
 BaseBuildScene::Layout BaseBuildScene::Build(const BaseBuildDef& def) {
     RegisterTile(def);
-    RegisterBuildings(def);
+    // The camps' counts, on a canvas of their own under the base's panels.
+    GameObject& counts = GameObject::Create("CampCounts");
+    counts.AddComponent<Engine::Canvas>().SetSortingOrder(-1);
+    RegisterBuildings(def, &counts);
     GameObject::Create("TumoSDKManager").AddComponent<Orix::TumoSDKManager>();
     auto& scenes = GameObject::Create("BuildSceneManager").AddComponent<BuildSceneManager>();
     Layout layout;
     layout.camera = &MakeCamera(def);
-    MakeGround(def);
+    MakeGround();
 
     GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
     GameObject& canvas = GameObject::Create("Canvas");

@@ -11,6 +11,7 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
+#include "engine/ui/Text.h"
 #include "game/balance/BaseBuildResources.h"
 #include "game/base/AttackBuilding.h"
 #include "game/base/BaseUnitHelper.h"
@@ -308,6 +309,43 @@ TEST_F(BaseBuild, ACampFullToItsCapShowsItAndATapHandsItsUnitsToTheBar) {
     TapAt(camp.GetTransform().Position());
     EXPECT_EQ(camp.UnitCount(), 0);
     EXPECT_EQ(base.unitCount->GetText(), "12/15");
+}
+
+// The count plates over the camps on the screen.
+std::vector<Engine::Text*> CampCountTexts() {
+    std::vector<Engine::Text*> texts;
+    for (Engine::Text* text : Engine::GameObject::FindObjectsOfType<Engine::Text>()) {
+        if (text->GetTransform().Parent() != nullptr &&
+            text->GetTransform().Parent()->GetGameObject().Name() == "CampCount") {
+            texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+TEST_F(BaseBuild, EachCampShowsItsWaitingUnitsOverItOnTheScreenAndAMergedAwayCampsCountGoes) {
+    EnterBase();
+    BuyTile(kEast);
+    BuildOn(kOrigin, true);
+    BuildOn(kEast, true);
+    std::vector<CampScript*> camps = All<CampScript>();
+    ASSERT_EQ(camps.size(), 2u);
+    ASSERT_EQ(CampCountTexts().size(), 2u);
+    camps[0]->SetUnitCount(7);
+    camps[1]->SetUnitCount(3);
+    Frames(1);
+    for (CampScript* camp : camps) {
+        Engine::Text& count = *camp->_textUnitCount;
+        EXPECT_EQ(count.GetText(), std::to_string(camp->UnitCount()));
+        const Vector3 plate = count.GetTransform().Parent()->Position();
+        const Vector3 over = Tilefleet::Content::BaseBuildScene::Last().camera->WorldToScreenPoint(
+            camp->GetTransform().Position() + Vector3(0.0f, 1.7f, 0.0f));
+        EXPECT_NEAR(plate.x, over.x, 1.0f);
+        EXPECT_NEAR(plate.y, over.y, 1.0f);
+    }
+    Drag(kEast + Vector3(0.0f, 0.5f, 0.0f), kOrigin);
+    ASSERT_EQ(All<CampScript>().size(), 1u);
+    EXPECT_EQ(CampCountTexts().size(), 1u) << "one plate for the one camp left";
 }
 
 TEST_F(BaseBuild, ACampCountWrittenPastTheEndOfTheListGrowsIt) {

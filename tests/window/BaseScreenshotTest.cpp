@@ -7,6 +7,8 @@
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/base/CampScript.h"
 #include "tests/base/BaseKit.h"
 #include "tests/window/OffscreenScene.h"
 
@@ -25,6 +27,12 @@ bool IsSea(Color c, Color sea) {
 
 class BaseScreenshot : public Tests::BaseWorld, protected Tests::OffscreenGame {
 protected:
+    // The base entered and its camera's ease-in over, as the player sees it after a moment.
+    const Tilefleet::Content::BaseBuildScene::Layout& EnterAndSettle() {
+        const auto& base = EnterBase();
+        Seconds(3.2);
+        return base;
+    }
     Engine::Bitmap Picture(const std::string& name) {
         Frames(1);
         Engine::Bitmap frame = Draw();
@@ -51,28 +59,38 @@ protected:
 };
 
 TEST_F(BaseScreenshot, OnFirstEntryOneTileStandsInTheMiddleWithItsCounters) {
-    const auto& base = EnterBase();
+    const auto& base = EnterAndSettle();
     const Engine::Bitmap frame = Picture("base_first");
     EXPECT_GT(Built(frame, Around(kOrigin, 0.8f)), 0.8) << "the first tile";
     EXPECT_EQ(base.unitCount->GetText(), "0/15");
     EXPECT_EQ(base.crystals->GetText(), "110");
 }
 
-TEST_F(BaseScreenshot, ACampAndATurretStandOnTheirTiles) {
-    EnterBase();
+TEST_F(BaseScreenshot, ACampAndATurretStandOnTheirTilesWithTheCampsCountOverIt) {
+    EnterAndSettle();
     BuyTile(kEast);
     BuildOn(kOrigin, true);
     BuildOn(kEast, false);
     Seconds(1.0);
+    CampScript& camp = *All<CampScript>()[0];
+    camp.SetUnitCount(12);
     const Engine::Bitmap frame = Picture("base_camp_turret");
     // Each building rises over its tile: the column above the tile is no longer sea.
     for (const Vector3 at : {kOrigin, kEast}) {
         EXPECT_GT(Built(frame, Around(at + Vector3(0.0f, 1.0f, 0.0f), 0.5f)), 0.5);
     }
+    // The count's plate, dark over the bright camp, carries the gold number.
+    const auto* plate =
+        camp._textUnitCount->GetTransform().Parent()->GetGameObject().GetComponent<Engine::RectTransform>();
+    ASSERT_NE(plate, nullptr);
+    const Tests::PixelRegion region = Rows(plate->ScreenRect());
+    EXPECT_GT(Share(frame, region, [](Color c) { return c.r + c.g + c.b < 0.9f; }), 0.4) << "the plate";
+    EXPECT_GT(Share(frame, region, [](Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.5f; }), 0.02)
+        << "the number";
 }
 
 TEST_F(BaseScreenshot, TwoEqualBuildingsInARowShowTheMergeHint) {
-    const auto& base = EnterBase();
+    const auto& base = EnterAndSettle();
     BuyTile(kEast);
     BuildOn(kOrigin, false);
     BuildOn(kEast, false);
@@ -84,7 +102,7 @@ TEST_F(BaseScreenshot, TwoEqualBuildingsInARowShowTheMergeHint) {
 }
 
 TEST_F(BaseScreenshot, AFullBarOpensTheFightScreenOverTheBase) {
-    const auto& base = EnterBase();
+    const auto& base = EnterAndSettle();
     Control().SetUnitCount(15);
     Frames(2);
     ASSERT_TRUE(base.panelBattle->ActiveInHierarchy());
