@@ -1,6 +1,8 @@
 // The base's camera as the player moves it: the ease-in on entry, the pinch and the mouse wheel.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "content/scenes/BaseBuildDef.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputInjector.h"
@@ -101,6 +103,27 @@ TEST_F(BaseCamera, ASwipeWhileABuildingIsDraggedOrTheBarIsFullLeavesTheRigAndCle
     BuildControl::CanBuild = true;
     InputInjector::EndTouch(0);
     Frames(2);
+}
+
+TEST_F(BaseCamera, ACameraThatStrayedTooFarIsPulledBackTowardTheMiddleWhateverTheSwipe) {
+    EnterBase();
+    Settle();
+    Engine::Transform& rig = Engine::GameObject::Find("CameraRig")->GetTransform();
+    // The camera (authored at (-10, 14, -10) over a rig at the origin) 31 units from the point the
+    // pan is bounded by.
+    rig.SetPosition({22.0f, 0.0f, 22.0f});
+    const auto distance = [&] { return glm::length(Camera().GetTransform().Position()); };
+    const float before = distance();
+    InputInjector::BeginTouch(0, {500.0f, 900.0f});
+    Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        InputInjector::MoveTouch(
+            0, {500.0f - 40.0f * static_cast<float>(i), 900.0f - 40.0f * static_cast<float>(i)});
+        Frames(1);
+    }
+    InputInjector::EndTouch(0);
+    Frames(2);
+    EXPECT_LT(distance(), before) << "the rig moved toward the origin, not along the finger";
 }
 
 }  // namespace

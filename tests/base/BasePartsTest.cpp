@@ -5,13 +5,21 @@
 #include <regex>
 #include <string>
 
+#include "engine/input/InputInjector.h"
 #include "engine/math/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/balance/BaseBuildResources.h"
 #include "game/base/BaseBuildIndicator.h"
+#include "game/base/BaseBuildTutorial.h"
+#include "game/base/GemDebris.h"
+#include "game/base/Paintable.h"
 #include "game/base/RandomName.h"
 #include "game/base/TileFX.h"
 #include "tests/base/BaseKit.h"
@@ -63,6 +71,116 @@ TEST_F(BaseParts, TheFightsOpponentIsPlayerWithFourDigitsFrom1000To9999) {
     }
     EXPECT_LT(lowest, 1100) << "the whole range is drawn";
     EXPECT_GT(highest, 9900);
+}
+
+// One tutorial step with a darkening and a successor, made on the base's canvas.
+class BaseTutorial : public Tests::BaseWorld {
+protected:
+    BaseBuildTutorial& Step(int stage) {
+        GameObject& canvas = *GameObject::Find("Canvas");
+        GameObject& next = GameObject::Create("Next", &canvas.GetTransform());
+        next.SetActive(false);
+        GameObject& object = GameObject::Create("Step", &canvas.GetTransform());
+        object.SetActive(false);
+        auto& step = object.AddComponent<BaseBuildTutorial>();
+        step.stage = stage;
+        step.blackbg = &object.AddComponent<Engine::Image>();
+        step.NextStage = &next;
+        object.SetActive(true);
+        return step;
+    }
+};
+
+TEST_F(BaseTutorial, AStepDoneInAnEarlierVisitHidesAtOnceWithoutShowingTheNextOne) {
+    EnterBase();
+    Engine::Prefs::SetInt(BaseBuildTutorial::KeyOf(3), 1);
+    BaseBuildTutorial& step = Step(3);
+    Frames(2);
+    EXPECT_FALSE(step.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(step.NextStage->ActiveSelf());
+}
+
+TEST_F(BaseTutorial, ATapEndsAStepAndShowsTheNextButTheActionStepWaitsForItsAction) {
+    EnterBase();
+    Engine::Prefs::DeleteKey(BaseBuildTutorial::KeyOf(3));
+    BaseBuildTutorial& tap = Step(3);
+    BaseBuildTutorial& action = Step(BaseBuildTutorial::kActionStep);
+    Frames(1);
+    Engine::InputInjector::Tap({540.0f, 960.0f});
+    Frames(2);
+    EXPECT_FALSE(tap.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(tap.NextStage->ActiveSelf());
+    EXPECT_EQ(Engine::Prefs::GetInt(BaseBuildTutorial::KeyOf(3), 0), 1);
+    EXPECT_TRUE(action.GetGameObject().ActiveSelf()) << "a tap does not end the action step";
+    action.DropUpgradeTutorial();
+    EXPECT_FALSE(action.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(action.NextStage->ActiveSelf());
+    EXPECT_EQ(Engine::Prefs::GetInt(BaseBuildTutorial::KeyOf(BaseBuildTutorial::kActionStep), 0), 1);
+}
+
+TEST_F(BaseTutorial, TheDarkeningGrowsForTwoSecondsToSixTenthsAndStaysThere) {
+    EnterBase();
+    Engine::Prefs::DeleteKey(BaseBuildTutorial::KeyOf(BaseBuildTutorial::kActionStep));
+    BaseBuildTutorial& step = Step(BaseBuildTutorial::kActionStep);
+    Seconds(1.0);
+    EXPECT_NEAR(step.blackbg->GetColor().a, 0.3f, 0.02f);
+    Seconds(2.0);
+    EXPECT_NEAR(step.blackbg->GetColor().a, 0.6f, 0.01f);
+    Seconds(3.0);
+    EXPECT_NEAR(step.blackbg->GetColor().a, 0.6f, 0.01f);
+}
+
+// The merge itself (two equal turrets) is played by dragging in BuildControlTest.
+TEST_F(BaseParts, BuildingsOfDifferentLevelsOrChainsAndTopLevelTwinsDoNotMerge) {
+    EnterBase();
+    struct Case {
+        const char* dragged;
+        const char* target;
+    };
+    for (const Case& c : {Case{"Base/Camp2", "Base/Camp1"}, Case{"Base/Camp1", "Base/Camp2"},
+                          Case{"Base/Camp3", "Base/Camp3"}, Case{"Base/Camp1", "Base/Turret1"}}) {
+        auto& dragged = *GameObject::Instantiate(c.dragged, Engine::Vector3(20.0f, 0.5f, 20.0f))
+                             .GetComponent<Upgradeable>();
+        auto& target = *GameObject::Instantiate(c.target, Engine::Vector3(22.0f, 0.5f, 20.0f))
+                            .GetComponent<Upgradeable>();
+        EXPECT_FALSE(dragged.TryUpgrade(&target)) << c.dragged << " onto " << c.target;
+        EXPECT_FALSE(dragged.TryUpgrade(nullptr));
+        Engine::Object::Destroy(&dragged.GetGameObject());
+        Engine::Object::Destroy(&target.GetGameObject());
+        Frames(1);
+    }
+    EXPECT_EQ(All<Upgradeable>().size(), 0u);
+}
+
+TEST_F(BaseParts, PaintFillsTheSlotOfEveryRendererAndGrowsAShortSlotList) {
+    EnterBase();
+    GameObject& object = GameObject::Create("Painted");
+    auto& paint = object.AddComponent<Paintable>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& part = GameObject::Create("Part", &object.GetTransform());
+        auto& renderer = part.AddComponent<Engine::MeshRenderer>();
+        renderer.SetSharedMaterial(Engine::Material::Create("Old", Engine::Color::White()));
+        paint._renderers.emplace_back(&renderer);
+    }
+    paint._num = {0};
+    const auto skin = Engine::Material::Create("Skin", Engine::Color::Black());
+    paint.Paint(skin);
+    EXPECT_EQ(paint._num, (std::vector<int>{0, 0, 0}));
+    for (const auto& renderer : paint._renderers) {
+        EXPECT_EQ(renderer->Materials()[0], skin);
+    }
+}
+
+TEST_F(BaseParts, AGemChestPaysItsCrystalsOnceAndSaysSo) {
+    EnterBase();
+    auto& chest = *GameObject::Instantiate("World/GemChest").GetComponent<Voral::World::GemDebris>();
+    int raised = 0;
+    chest._onDeactivate.Add(&chest, [&raised] { ++raised; });
+    const int before = BuildResources::BuildRes();
+    chest.Deactivate();
+    EXPECT_EQ(BuildResources::BuildRes(), before + chest.count);
+    EXPECT_GT(chest.count, 0);
+    EXPECT_EQ(raised, 1);
 }
 
 class BaseEntrance : public Tests::MenuWorld {
