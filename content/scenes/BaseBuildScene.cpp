@@ -333,6 +333,16 @@ void MakeBuildPanels(GameObject& canvas, BuildControl& control, BaseBuildScene::
     input.SetActive(false);
 }
 
+// A number of the bar's row with what it counts beside it in small letters.
+Engine::Text& Counter(GameObject& canvas, const std::string& name, float left, const std::string& caption) {
+    Engine::Text& count = UiBuild::Label(name, canvas, {left, 1600.0f}, {130.0f, 70.0f}, "", 48,
+                                         Color::White(), Engine::TextAnchor::MiddleRight);
+    UiBuild::Label(name + "Caption", canvas, {left + 145.0f, 1600.0f}, {250.0f, 70.0f}, caption, 30,
+                   {0.8f, 0.88f, 1.0f}, Engine::TextAnchor::MiddleLeft)
+        .SetRaycastTarget(false);
+    return count;
+}
+
 void MakeBar(GameObject& canvas, BuildControl& control, BaseBuildScene::Layout& layout) {
     Engine::Image& back = UiBuild::Panel("UnitBar", canvas, {140.0f, 1680.0f}, {800.0f, 90.0f}, kPanel);
     Engine::Image& fill = UiBuild::Panel("Line", back.GetGameObject(), {0.0f, 0.0f}, {800.0f, 90.0f}, kBuy);
@@ -347,14 +357,18 @@ void MakeBar(GameObject& canvas, BuildControl& control, BaseBuildScene::Layout& 
     star.GetGameObject().SetActive(false);
     control._onFullUnitStar = &star.GetGameObject();
 
-    Engine::Text& remaining = UiBuild::Label("Remaining", canvas, {140.0f, 1600.0f}, {390.0f, 70.0f}, "", 48);
+    Engine::Text& remaining = Counter(canvas, "Remaining", 140.0f, "TO FIGHT");
     remaining.GetGameObject().AddComponent<CountForEndLevel>()._countText = &remaining;
     layout.remaining = &remaining;
-    Engine::Text& rate = UiBuild::Label("Production", canvas, {550.0f, 1600.0f}, {390.0f, 70.0f}, "", 48);
+    Engine::Text& rate = Counter(canvas, "Production", 550.0f, "PER MINUTE");
     rate.GetGameObject().AddComponent<UnitGenerationCountShower>()._countText = &rate;
     Engine::Image& crystals = UiBuild::Panel("Crystals", canvas, {700.0f, 1800.0f}, {360.0f, 100.0f}, kPanel);
+    Engine::Image& gem =
+        UiBuild::Panel("Gem", crystals.GetGameObject(), {20.0f, 14.0f}, {72.0f, 72.0f}, Color::White());
+    gem.SetSprite("gem");
+    gem.SetRaycastTarget(false);
     Engine::Text& balance =
-        UiBuild::Label("Count", crystals.GetGameObject(), {0.0f, 0.0f}, {360.0f, 100.0f}, "", 60, kGold);
+        UiBuild::Label("Count", crystals.GetGameObject(), {92.0f, 0.0f}, {268.0f, 100.0f}, "", 60, kGold);
     crystals.GetGameObject().AddComponent<BuildResourcesShower>()._countText = &balance;
     layout.crystals = &balance;
     Engine::Button& more =
