@@ -7,6 +7,7 @@
 
 #include "engine/input/InputInjector.h"
 #include "engine/math/Random.h"
+#include "engine/render/ArcRing.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +19,7 @@
 #include "game/balance/BaseBuildResources.h"
 #include "game/base/BaseBuildIndicator.h"
 #include "game/base/BaseBuildTutorial.h"
+#include "game/base/CampScript.h"
 #include "game/base/GemDebris.h"
 #include "game/base/Paintable.h"
 #include "game/base/RandomName.h"
@@ -150,6 +152,25 @@ TEST_F(BaseParts, BuildingsOfDifferentLevelsOrChainsAndTopLevelTwinsDoNotMerge) 
         Frames(1);
     }
     EXPECT_EQ(All<Upgradeable>().size(), 0u);
+}
+
+TEST_F(BaseParts, ACampsRingFillsWithTheShareOfItsIntervalGoneAndShowsEmptyWithoutProduction) {
+    EnterBase();
+    GameObject& object = GameObject::Create("Ring");
+    auto& ring = object.AddComponent<Engine::ArcRing>(24, 0.9f, Engine::Color::White());
+    auto& camp = object.AddComponent<CampScript>();
+    camp.SetEnabled(false);
+    camp._fillMaterial = ring.FillMaterial();
+    struct Case {
+        float fill;
+        int shown;
+    };
+    for (const Case& c :
+         {Case{-1.0f, 0}, Case{0.0f, 0}, Case{0.25f, 6}, Case{0.5f, 12}, Case{1.0f, 24}, Case{3.0f, 24}}) {
+        camp.SetArc(c.fill);
+        Frames(1);
+        EXPECT_EQ(ring.ShownSegments(), c.shown) << c.fill;
+    }
 }
 
 TEST_F(BaseParts, PaintFillsTheSlotOfEveryRendererAndGrowsAShortSlotList) {
