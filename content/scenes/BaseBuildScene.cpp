@@ -385,7 +385,7 @@ void MakeFightScreen(GameObject& canvas, BuildControl& control, BaseBuildScene::
     GameObject& fight = UiBuild::Fill("FightMenu", screen);
     UiBuild::Label("Title", fight, {0.0f, 1000.0f}, {1080.0f, 200.0f}, "FIGHT!", 140, {1.0f, 0.35f, 0.25f});
     // Each fight is against another made-up base.
-    Engine::Text& opponent = UiBuild::Label("Opponent", fight, {0.0f, 880.0f}, {1080.0f, 110.0f}, "", 70);
+    Engine::Text& opponent = UiBuild::Label("Opponent", fight, {0.0f, 880.0f}, {1080.0f, 110.0f}, "", 60);
     fight.SetActive(false);
     fight.AddComponent<RandomName>()._nameText = &opponent;
     fight.SetActive(true);
