@@ -17,6 +17,7 @@ void BaseBuildTutorialMerge::Start() {
     // The line stops short of the target so the hand lands on it, not through it.
     const Engine::Vector3 back = own - end;
     if (glm::length(back) >= 0.00001f) {
+        GetTransform().LookAt(end);
         end += glm::normalize(back) * 0.5f;
     }
     if (_LineRenderer) {

@@ -2,12 +2,15 @@
 // the start screen's way into the base.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include <regex>
 #include <string>
 
 #include "engine/input/InputInjector.h"
 #include "engine/math/Random.h"
 #include "engine/render/ArcRing.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +22,7 @@
 #include "game/balance/BaseBuildResources.h"
 #include "game/base/BaseBuildIndicator.h"
 #include "game/base/BaseBuildTutorial.h"
+#include "game/base/BaseBuildTutorialMerge.h"
 #include "game/base/CampScript.h"
 #include "game/base/GemDebris.h"
 #include "game/base/Paintable.h"
@@ -35,8 +39,13 @@ namespace {
 class BaseParts : public Tests::BaseWorld {
 protected:
     static int ShownCorners(const BaseButton& tile) {
+        const auto* fx = tile.GetGameObject().GetComponentInChildren<TileFX>(true);
+        if (fx == nullptr) {
+            ADD_FAILURE() << "a tile without its selection effects";
+            return -1;
+        }
         int shown = 0;
-        for (const auto& corner : tile.GetGameObject().GetComponentInChildren<TileFX>(true)->CornerFXes) {
+        for (const auto& corner : fx->CornerFXes) {
             shown += corner->ActiveSelf() ? 1 : 0;
         }
         return shown;
@@ -130,6 +139,29 @@ TEST_F(BaseTutorial, TheDarkeningGrowsForTwoSecondsToSixTenthsAndStaysThere) {
     EXPECT_NEAR(step.blackbg->GetColor().a, 0.6f, 0.01f);
     Seconds(3.0);
     EXPECT_NEAR(step.blackbg->GetColor().a, 0.6f, 0.01f);
+}
+
+TEST_F(BaseParts, TheMergeHintFacesTheTwinAndItsHandSlidesAlongALineThatStopsShortOfIt) {
+    const auto& base = EnterBase();
+    const Engine::Vector3 east(2.0f, 0.0f, 0.0f);
+    BuyTile(east);
+    BuildOn(Engine::Vector3(0.0f), false);
+    BuildOn(east, false);
+    ASSERT_TRUE(base.mergeHint->ActiveSelf());
+    Frames(1);
+    const Engine::Vector3 from(0.0f, 0.5f, 0.0f);
+    const Engine::Vector3 to(2.0f, 0.5f, 0.0f);
+    const auto* line = base.mergeHint->GetComponent<Engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->PositionCount(), 2);
+    EXPECT_LT(glm::distance(line->GetPosition(0), from), 0.001f);
+    EXPECT_LT(glm::distance(line->GetPosition(1), Engine::Vector3(1.5f, 0.5f, 0.0f)), 0.001f);
+    EXPECT_GT(base.mergeHint->GetTransform().Forward().x, 0.99f) << "turned toward the twin";
+    auto* hint = base.mergeHint->GetComponent<BaseBuildTutorialMerge>();
+    ASSERT_NE(hint, nullptr);
+    hint->t = 0.0f;
+    Seconds(0.5);
+    EXPECT_LT(glm::distance(hint->hand->GetTransform().Position(), (from + to) * 0.5f), 0.1f);
 }
 
 // The merge itself (two equal turrets) is played by dragging in BuildControlTest.
