@@ -29,6 +29,10 @@ int BonusUpgradeSystem::DamageLabel(int level) {
     return kDamagePerLevel * level + kFirstDamage;
 }
 
+int BonusUpgradeSystem::NextDamageLabel(int level) {
+    return kDamagePerLevel * level + kDamagePerLevel;
+}
+
 int BonusUpgradeSystem::ShownLevel() const {
     const int last = static_cast<int>(towers.size()) - 1;
     return std::clamp(Engine::Prefs::GetInt(kUpgradeKey), 0, std::max(last, 0));
@@ -77,7 +81,7 @@ void BonusUpgradeSystem::ShowOffer(int level) {
     Write(chealth, HealthLabel(level));
     Write(nhealth, HealthLabel(level + 1));
     Write(cdmg, DamageLabel(level));
-    Write(ndmg, DamageLabel(level + 1));
+    Write(ndmg, NextDamageLabel(level));
 }
 
 void BonusUpgradeSystem::CallUpgrade() {

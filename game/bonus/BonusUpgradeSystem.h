@@ -33,9 +33,11 @@ public:
     Engine::Ref<Engine::Text> cdmg;
     Engine::Ref<Engine::Text> ndmg;
 
-    // The labels of a tower level: its life and its damage.
+    // The labels of a tower level: its life, its damage, and the damage the offer shows for the
+    // next level (labels only: the damage the swimmers take does not follow them).
     static int HealthLabel(int level);
     static int DamageLabel(int level);
+    static int NextDamageLabel(int level);
 
     // The stored level, within the list of towers.
     int ShownLevel() const;
