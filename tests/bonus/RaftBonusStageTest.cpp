@@ -86,13 +86,16 @@ TEST_F(RaftBonusStage, TheBossesDeathShowsTheEarningsAndTheVideoEndsWithThreeTim
     EXPECT_EQ(ActiveScene(), "Gameplay");
 }
 
-TEST_F(RaftBonusStage, PressingTheTripleButtonTwicePaysOneVideoOnce) {
+TEST_F(RaftBonusStage, PressingTheTripleButtonAgainWhileTheVideoPlaysPaysItOnce) {
+    // A long video: the second press comes after the bridge's lockout, while it still plays.
+    SetPublisherSetting("simulatedSdk.rewardSeconds", 5.0);
+    Engine::SimulatedPublisherSdk::Install(Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
     Load();
     StartAndWin();
     Press(NewBonusScene::kTripleButton);
-    Frames(1);
+    Seconds(2.5);
     menu->OnUseBonus();
-    Seconds(1.5);
+    Seconds(6.0);
     EXPECT_EQ(Money::SoftCurrency(), 500 + 3 * kEarned);
 }
 

@@ -165,20 +165,27 @@ TEST_F(TurretDefence, ARunWithMoreSwimmersThanItCountsIsWonWhenTwoKillsInOneStep
 }
 
 TEST_F(TurretDefence, ASwimmerInTwoTriggersAtOnceDiesOnceForOneCoin) {
-    Load();
-    StartRun();
-    const int coins = system->startmoney;
-    BonusEnemy& swimmer = *spawner->liveEnemy.front();
-    const Engine::Vector3 spot{0.0f, -0.82f, 12.0f};
-    Weaken(swimmer, spot);
-    Hitter().GetTransform().SetPosition(spot);
-    Engine::GameObject::Instantiate(TurretBonusScene::kExplosionTemplate, spot);
-    Frames(3);
+    // Also a swimmer whose body stays solid as it dies (its capsule not linked), which the physics
+    // goes on reporting in that step.
+    for (const bool capsuleLinked : {true, false}) {
+        Load();
+        StartRun();
+        const int coins = system->startmoney;
+        BonusEnemy& swimmer = *spawner->liveEnemy.front();
+        if (!capsuleLinked) {
+            swimmer.capsule.Reset();
+        }
+        const Engine::Vector3 spot{0.0f, -0.82f, 12.0f};
+        Weaken(swimmer, spot);
+        Hitter().GetTransform().SetPosition(spot);
+        Engine::GameObject::Instantiate(TurretBonusScene::kExplosionTemplate, spot);
+        Frames(3);
 
-    EXPECT_TRUE(swimmer.dead);
-    EXPECT_EQ(spawner->dead, 1);
-    EXPECT_EQ(system->startmoney, coins + 1);
-    EXPECT_EQ(TextOf(system->startmoneytext), std::to_string(coins + 1));
+        EXPECT_TRUE(swimmer.dead);
+        EXPECT_EQ(spawner->dead, 1) << "capsule linked " << capsuleLinked;
+        EXPECT_EQ(system->startmoney, coins + 1);
+        EXPECT_EQ(TextOf(system->startmoneytext), std::to_string(coins + 1));
+    }
 }
 
 TEST_F(TurretDefence, ATowerThatFallsInTheFrameItsLastSwimmerDiesHasWon) {
