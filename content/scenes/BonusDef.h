@@ -46,8 +46,8 @@ struct BonusDef {
                                       {"Tower", "tower", 1.15f, false, 0.5f},
                                       {"Tower", "towers", 1.25f, true, 0.6f},
                                       {"Tower", "towers", 1.35f, true, 0.35f}};
-    Engine::Vector3 PlayCamera{0.0f, 9.0f, -7.0f};
-    Engine::Vector3 PlayAngle{35.0f, 0.0f, 0.0f};
+    Engine::Vector3 PlayCamera{0.0f, 11.0f, -8.0f};
+    Engine::Vector3 PlayAngle{42.0f, 0.0f, 0.0f};
     Engine::Vector3 OverviewCamera{0.0f, 16.0f, -6.0f};
     Engine::Vector3 OverviewAngle{60.0f, 0.0f, 0.0f};
 

@@ -4,6 +4,7 @@
 #include "content/scenes/LevelSceneDef.h"
 #include "content/scenes/StageSea.h"
 #include "content/ui/GameHud.h"
+#include "content/ui/LanguageFiles.h"
 #include "content/ui/UiBuild.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -71,7 +72,7 @@ void MakeStartPanel(GameObject& canvas, BonusLevel& level, NewBonusScene::Layout
     Engine::Image& board =
         UiBuild::Panel("RaftBonusStartPanel", canvas, {140.0f, 900.0f}, {800.0f, 460.0f}, kPanelColor);
     GameObject& panel = board.GetGameObject();
-    UiBuild::Label("Title", panel, {0.0f, 320.0f}, {800.0f, 110.0f}, "BONUS STAGE", 72);
+    UiBuild::Label("Title", panel, {0.0f, 320.0f}, {800.0f, 110.0f}, "BONUS_STAGE", 72);
     Engine::Button& start = UiBuild::LabelledButton(NewBonusScene::kStartButton, panel, {200.0f, 60.0f},
                                                     {400.0f, 180.0f}, kGoColor, "START", 72);
     start.OnClick.Add(&level, &BonusLevel::StartGame);
@@ -85,13 +86,13 @@ void MakeResultPanel(GameObject& canvas, Voral::UI::BonusLevelScoreMenu& menu,
     Engine::Image& board =
         UiBuild::Panel("RaftBonusResultPanel", canvas, {140.0f, 700.0f}, {800.0f, 700.0f}, kPanelColor);
     GameObject& panel = board.GetGameObject();
-    UiBuild::Label("Title", panel, {0.0f, 560.0f}, {800.0f, 110.0f}, "EARNED", 72);
+    UiBuild::Label("Title", panel, {0.0f, 560.0f}, {800.0f, 110.0f}, "BONUS_EARNED", 72);
     menu._bonusMoney =
         &UiBuild::Label("BonusMoney", panel, {0.0f, 400.0f}, {800.0f, 140.0f}, "0", 110, kCoinColor);
     Engine::Button& triple = UiBuild::LabelledButton(NewBonusScene::kTripleButton, panel, {150.0f, 200.0f},
                                                      {500.0f, 150.0f}, kVideoColor, "x3", 72);
     Engine::Button& decline = UiBuild::LabelledButton(NewBonusScene::kDeclineButton, panel, {250.0f, 50.0f},
-                                                      {300.0f, 110.0f}, kGoColor, "NO, THANKS", 44);
+                                                      {300.0f, 110.0f}, kGoColor, "BONUS_NOTHANKS", 44);
     triple.OnClick.Add(&menu, &Voral::UI::BonusLevelScoreMenu::OnUseBonus);
     decline.OnClick.Add(&menu, &Voral::UI::BonusLevelScoreMenu::OnUseNextTime);
     panel.SetActive(false);
@@ -134,6 +135,7 @@ NewBonusScene::Layout NewBonusScene::Build(const LevelSceneDef& def) {
     level.onWin.Add(&menu, &Voral::UI::BonusLevelScoreMenu::OpenMenu);
     menu._eventToExit.Add(&level, &BonusLevel::CloseWinMenu);
     GameHud::Finish(hud, nullptr);
+    LanguageFiles::AddManager(GameObject::Create("Localization"));
     return layout;
 }
 

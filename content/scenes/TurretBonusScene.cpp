@@ -4,6 +4,7 @@
 
 #include "content/scenes/BonusDef.h"
 #include "content/ui/GameHud.h"
+#include "content/ui/LanguageFiles.h"
 #include "content/ui/UiBuild.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -348,7 +349,7 @@ void MakeStartPanel(GameObject& canvas, BonusLevelSystem& system, BonusUpgradeSy
     Engine::Image& board =
         UiBuild::Panel("BonusStartPanel", canvas, {140.0f, 760.0f}, {800.0f, 720.0f}, kPanelColor);
     GameObject& panel = board.GetGameObject();
-    UiBuild::Label("Title", panel, {0.0f, 600.0f}, {800.0f, 100.0f}, "DEFEND THE TOWER", 64);
+    UiBuild::Label("Title", panel, {0.0f, 600.0f}, {800.0f, 100.0f}, "BONUS_DEFEND", 64);
     MakeUpgradeMenu(panel, upgrades, layout);
     Engine::Button& start = UiBuild::LabelledButton(TurretBonusScene::kStartButton, panel, {200.0f, 60.0f},
                                                     {400.0f, 160.0f}, kGoColor, "START", 72);
@@ -362,12 +363,13 @@ void MakeResultPanel(GameObject& canvas, BonusLevelSystem& system, TurretBonusSc
     Engine::Image& board =
         UiBuild::Panel("BonusResultPanel", canvas, {140.0f, 620.0f}, {800.0f, 820.0f}, kPanelColor);
     GameObject& panel = board.GetGameObject();
-    UiBuild::Label("TimeCaption", panel, {40.0f, 680.0f}, {360.0f, 90.0f}, "TIME", 52);
+    UiBuild::Label("TimeCaption", panel, {40.0f, 680.0f}, {360.0f, 90.0f}, "BONUS_TIME", 52);
     system.timetext = &UiBuild::Label("TimeText", panel, {400.0f, 680.0f}, {360.0f, 90.0f}, "0", 60);
-    UiBuild::Label("KillsCaption", panel, {40.0f, 560.0f}, {360.0f, 90.0f}, "KILLS", 52);
+    UiBuild::Label("KillsCaption", panel, {40.0f, 560.0f}, {360.0f, 90.0f}, "BONUS_KILLS", 52);
     system.deadtext = &UiBuild::Label("KillsText", panel, {400.0f, 560.0f}, {360.0f, 90.0f}, "0", 60);
-    Engine::Button& simple = UiBuild::LabelledButton(TurretBonusScene::kSimpleMoneyButton, panel,
-                                                     {60.0f, 80.0f}, {320.0f, 300.0f}, kGoColor, "GET", 52);
+    Engine::Button& simple =
+        UiBuild::LabelledButton(TurretBonusScene::kSimpleMoneyButton, panel, {60.0f, 80.0f}, {320.0f, 300.0f},
+                                kGoColor, "BONUS_GET", 52);
     system.cointext = &UiBuild::Label("CoinText", simple.GetGameObject(), {0.0f, 20.0f}, {320.0f, 100.0f},
                                       "+0", 64, kCoinColor);
     Engine::Button& bonus = UiBuild::LabelledButton(TurretBonusScene::kBonusMoneyButton, panel,
@@ -417,6 +419,7 @@ TurretBonusScene::Layout TurretBonusScene::Build(const BonusDef& def) {
     MakeCounters(canvas, system);
     MakeStartPanel(canvas, system, upgrades, layout);
     MakeResultPanel(canvas, system, layout);
+    LanguageFiles::AddManager(GameObject::Create("Localization"));
     return layout;
 }
 

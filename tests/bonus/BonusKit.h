@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "engine/publisher/SimulatedPublisherSdk.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/storage/Prefs.h"
-#include "engine/publisher/SimulatedPublisherSdk.h"
 #include "game/core/GameLayers.h"
 #include "tests/publisher/PublisherFixture.h"
 

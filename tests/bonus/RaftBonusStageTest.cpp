@@ -89,7 +89,8 @@ TEST_F(RaftBonusStage, TheBossesDeathShowsTheEarningsAndTheVideoEndsWithThreeTim
 TEST_F(RaftBonusStage, PressingTheTripleButtonAgainWhileTheVideoPlaysPaysItOnce) {
     // A long video: the second press comes after the bridge's lockout, while it still plays.
     SetPublisherSetting("simulatedSdk.rewardSeconds", 5.0);
-    Engine::SimulatedPublisherSdk::Install(Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
+    Engine::SimulatedPublisherSdk::Install(
+        Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
     Load();
     StartAndWin();
     Press(NewBonusScene::kTripleButton);

@@ -262,7 +262,8 @@ TEST_F(TurretDefence, PayoutsAreTheKillsOrTwiceThemForAVideoAndBothGoBackToTheGa
 
 TEST_F(TurretDefence, WithoutAVideoTheDoubledPayoutPaysNothingAndThePanelStays) {
     SetPublisherSetting("simulatedSdk.enabled", false);
-    Engine::SimulatedPublisherSdk::Install(Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
+    Engine::SimulatedPublisherSdk::Install(
+        Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
     Load();
     StartRun();
     spawner->dead = 18;
