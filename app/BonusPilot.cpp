@@ -51,19 +51,13 @@ float BonusPilot::StickFor(const BonusTurretController& turret, Engine::Vector3 
 }
 
 BonusLevelSystem* BonusPilot::System() {
-    if (BonusLevelSystem* system = _system.Get()) {
-        return system;
-    }
-    if (--_framesUntilSearch > 0) {
-        return nullptr;
-    }
-    _framesUntilSearch = kFramesBetweenSearches;
-    _system = Engine::GameObject::FindObjectOfType<BonusLevelSystem>();
-    if (_system) {
+    BonusLevelSystem* system = BonusLevelSystem::Instance.Get();
+    if (system != nullptr && system->Id() != _seen) {
         // A new scene is looked at before anything is pressed.
+        _seen = system->Id();
         _nextPress = Engine::Time::UnscaledElapsed() + kSecondsBetweenPresses;
     }
-    return _system.Get();
+    return system;
 }
 
 void BonusPilot::Act() {
@@ -88,7 +82,7 @@ void BonusPilot::Act() {
 }
 
 void BonusPilot::Aim(const BonusLevelSystem& system) {
-    const auto* turret = Engine::GameObject::FindObjectOfType<BonusTurretController>();
+    const auto* turret = system.Tower ? system.Tower->GetComponent<BonusTurretController>() : nullptr;
     const BonusEnemy* swimmer = system.bonus ? Nearest(*system.bonus) : nullptr;
     if (turret == nullptr || swimmer == nullptr) {
         Hold(kLeastPush);

@@ -15,7 +15,6 @@ namespace Tilefleet {
 class BonusPilot {
 public:
     static constexpr double kSecondsBetweenPresses = 1.0;
-    static constexpr int kFramesBetweenSearches = 30;
     // The stick never rests at zero while a run goes: a tower at rest does not fire.
     static constexpr float kLeastPush = 1e-3f;
 
@@ -34,8 +33,7 @@ private:
     void Release();
     bool Press(const char* name);
 
-    Engine::Ref<BonusLevelSystem> _system;
-    int _framesUntilSearch = 0;
+    Engine::ObjectId _seen;
     double _nextPress = 0.0;
     bool _holding = false;
 };

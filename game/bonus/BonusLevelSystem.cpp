@@ -51,6 +51,16 @@ int BonusLevelSystem::Kills() const {
     return bonus ? bonus->dead : 0;
 }
 
+void BonusLevelSystem::Awake() {
+    Instance = this;
+}
+
+void BonusLevelSystem::OnDestroy() {
+    if (Instance.Get() == this) {
+        Instance.Reset();
+    }
+}
+
 void BonusLevelSystem::Start() {
     startmoney = Voral::Currency::Money::SoftCurrency();
     Write(startmoneytext, std::to_string(startmoney));

@@ -55,6 +55,9 @@ public:
     float endtime = 0.0f;
     bool start = false;
 
+    // The scene's run, registered when it is made.
+    static inline Engine::Ref<BonusLevelSystem> Instance;
+
     // The labels of the result panel for a kill count: the plain payout and the doubled one's.
     static std::string CoinLabel(int dead);
     static std::string BonusCoinLabel(int dead);
@@ -62,8 +65,10 @@ public:
     Result CurrentResult() const { return _result; }
     int Kills() const;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void StartGame();
     void PlusMoney();
