@@ -71,7 +71,10 @@ void BonusDef::Read(const Engine::JsonValue& document, std::string_view name) {
     DataFields::ReadVector(reader, name, "overviewCamera", OverviewCamera);
     DataFields::ReadVector(reader, name, "overviewAngle", OverviewAngle);
     DataFields::AtLeast(name, "swimmerHp", SwimmerHp, 0.01f, defaults.SwimmerHp);
+    DataFields::AtLeast(name, "swimmerRadius", SwimmerRadius, 0.01f, defaults.SwimmerRadius);
+    DataFields::AtLeast(name, "swimmerHeight", SwimmerHeight, 0.01f, defaults.SwimmerHeight);
     DataFields::AtLeast(name, "hitterRadius", HitterRadius, 0.01f, defaults.HitterRadius);
+    DataFields::AtLeast(name, "rocketRadius", RocketRadius, 0.01f, defaults.RocketRadius);
     DataFields::AtLeast(name, "explosionRadius", ExplosionRadius, 0.01f, defaults.ExplosionRadius);
     if (Towers.empty()) {
         DataReport::BadMember(name, "towers", "lists no tower", "the default towers are used");

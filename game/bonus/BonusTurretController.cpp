@@ -91,6 +91,9 @@ void BonusTurretController::PointLaser() {
 }
 
 void BonusTurretController::FireBullets() {
+    if (!Head) {
+        return;
+    }
     if (bulett > kBulletSeconds) {
         if (particleSystem) {
             particleSystem->Emit(1);
