@@ -71,6 +71,7 @@ bool Autopilot::Outfights(float ownHealty, float ownDamage, float enemyHealty, f
 
 void Autopilot::Steer() {
     _menus.Act();
+    _bonus.Act();
     Ship* ship = _player.Get();
     if (ship == nullptr) {
         _goal = Goal::None;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "app/BonusPilot.h"
 #include "app/MenuPilot.h"
 #include "app/PlayerShip.h"
 #include "engine/core/Ref.h"
@@ -36,7 +37,7 @@ namespace Tilefleet {
 // headway towards for a few seconds is left alone for a while. An enemy whose hull went into its own
 // (so that no raft side meets another and no battle starts) is sailed away from until the sides
 // meet. It also answers the level scene's
-// menus (MenuPilot). Call
+// menus (MenuPilot) and plays the turret defence (BonusPilot). Call
 // Steer() once a frame before the fixed steps (the application's input poll): it writes the
 // ship's MovementSystem direction, as the joystick does, and looks the scene over every few
 // frames into buffers it keeps, so a steady frame does not allocate.
@@ -104,6 +105,7 @@ private:
     static bool InPlayArea(Engine::Vector3 point);
 
     MenuPilot _menus;
+    BonusPilot _bonus;
     PlayerShip _player;
     Engine::Ref<Voral::Core::Ship> _helm;
     Voral::Core::MovementSystem* _movement = nullptr;

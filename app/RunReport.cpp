@@ -14,6 +14,7 @@
 #include "game/balance/LevelManager.h"
 #include "game/balance/Money.h"
 #include "game/battle/BattleSystem.h"
+#include "game/bonus/BonusLevelSystem.h"
 #include "game/core/IBattleStats.h"
 #include "game/core/Ship.h"
 #include "game/units/UnitSystem.h"
@@ -59,6 +60,19 @@ void RunReport::Observe() {
         Follow(*_battleSystem);
     }
     FollowLevel();
+    FollowBonus();
+}
+
+// A turret defence counts once, when its run is won.
+void RunReport::FollowBonus() {
+    const BonusLevelSystem* bonus = BonusLevelSystem::Instance.Get();
+    if (bonus == nullptr || bonus->Id() == _countedBonus ||
+        bonus->CurrentResult() != BonusLevelSystem::Result::Won) {
+        return;
+    }
+    _countedBonus = bonus->Id();
+    ++_bonus.runsWon;
+    _bonus.kills += bonus->Kills();
 }
 
 // A stage run is won or lost when the level manager's phase leaves Running, and revived when it
@@ -172,6 +186,8 @@ std::string RunReport::Json(const Run& run) {
     report["revivals"] = levels.revivals;
     report["bossesBeaten"] = levels.bossesBeaten;
     report["levelsWon"] = levels.levelsWon;
+    report["bonusRunsWon"] = _bonus.runsWon;
+    report["bonusKills"] = _bonus.kills;
     return report.dump();
 }
 

@@ -17,7 +17,7 @@ namespace Tilefleet {
 // tallies kept while the run goes: battles started, won (the opponent left the battle list dead
 // or gone) and lost (the player's ship dead), the level flow's stages won and lost, revivals,
 // level bosses sunk (those of fifth stages) and levels won (each level won enters the scene after
-// it), and the soft currency
+// it), turret defences won and their kills, and the soft currency
 // earned since the report was made (the stores must be open then).
 class RunReport {
 public:
@@ -36,6 +36,11 @@ public:
         int revivals = 0;
         int bossesBeaten = 0;
         int levelsWon = 0;
+    };
+    // The turret defences the run won, and the swimmers killed in them.
+    struct Bonus {
+        int runsWon = 0;
+        int kills = 0;
     };
     // The player's ship, all zero while there is none.
     struct Player {
@@ -63,12 +68,13 @@ public:
     const Battles& BattleTally() const { return _battles; }
     Levels LevelTally() const;
     int LevelsWon() const { return _levels.levelsWon; }
+    const Bonus& BonusTally() const { return _bonus; }
     Player PlayerNow();
     std::int64_t MoneyEarned() const;
 
     // One JSON object on one line, keys in this order: frames, simSeconds, wallSeconds, scene,
     // player {rafts, units, healty, damage}, battles {started, won, lost}, money, level, stage,
-    // stagesWon, stagesLost, revivals, bossesBeaten, levelsWon.
+    // stagesWon, stagesLost, revivals, bossesBeaten, levelsWon, bonusRunsWon, bonusKills.
     std::string Json(const Run& run);
     // One line for stderr: simulated time, rafts, units, health, damage, battles, money.
     std::string ProgressLine(double simSeconds);
@@ -76,6 +82,7 @@ public:
 private:
     void Follow(const Voral::Battle::BattleSystem& battles);
     void FollowLevel();
+    void FollowBonus();
     void CountBoss();
 
     PlayerShip _player;
@@ -90,6 +97,8 @@ private:
     int _sceneIndex = -1;
     Engine::ListenerId _bossListener;
     int _moneyAtStart = 0;
+    Bonus _bonus;
+    Engine::ObjectId _countedBonus;
 };
 
 }  // namespace Tilefleet

@@ -1,18 +1,19 @@
 // The scenes of the build list. The start-up scene shows the publisher's notices while the game
 // scene loads behind it; the game scene plays a level; "Base Build" is the base builder. The
-// turret-defence bonus scene, entered after a won level, goes straight back to the game scene until
-// its content is written; "New_Bonus" holds nothing but the game's physics rules yet: a scene that
-// exists in the list must be loadable, so the flow between scenes can already be driven and tested.
+// turret-defence bonus scene is entered after a won level and goes back to the game scene with its
+// payout; "New_Bonus" is the raft bonus stage.
 // "Sandbox", the free sea of data/sandbox.json, is in no build list: tests and benchmarks load it
 // by name.
 #include "content/scenes/BaseBuildDef.h"
 #include "content/scenes/BaseBuildScene.h"
-#include "content/scenes/GoOnToScene.h"
+#include "content/scenes/BonusDef.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/LevelSceneDef.h"
+#include "content/scenes/NewBonusScene.h"
 #include "content/scenes/SandboxDef.h"
 #include "content/scenes/SandboxScene.h"
 #include "content/scenes/StartupScene.h"
+#include "content/scenes/TurretBonusScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameLayers.h"
@@ -36,7 +37,12 @@ void BuildGameplay(Engine::Scene& scene) {
 
 void BuildTurretBonus(Engine::Scene& scene) {
     WithGameLayers(scene);
-    Engine::GameObject::Create("BackToTheGame").AddComponent<GoOnToScene>().sceneName = "Gameplay";
+    TurretBonusScene::Build(BonusDef::Authored());
+}
+
+void BuildNewBonus(Engine::Scene& scene) {
+    WithGameLayers(scene);
+    NewBonusScene::Build(LevelSceneDef::Authored());
 }
 
 void BuildBase(Engine::Scene& scene) {
@@ -54,7 +60,7 @@ const Engine::SceneManager::Registration gameplay("Gameplay", &BuildGameplay);
 const Engine::SceneManager::Registration turretBonus("TurretBonus", &BuildTurretBonus);
 const Engine::SceneManager::Registration sandbox("Sandbox", &BuildSandbox);
 const Engine::SceneManager::Registration baseBuild("Base Build", &BuildBase);
-const Engine::SceneManager::Registration newBonus("New_Bonus", &WithGameLayers);
+const Engine::SceneManager::Registration newBonus("New_Bonus", &BuildNewBonus);
 }  // namespace
 
 }  // namespace Tilefleet::Content

@@ -88,7 +88,8 @@ TEST_F(RunReportAtSea, TheJsonObjectHasItsKeysInOrderWithThePlayersShipAndTheMon
         R"({"frames":180,"simSeconds":3.0,"wallSeconds":0.25,"scene":"Gameplay",)"
         R"("player":{"rafts":1,"units":1,"healty":40.0,"damage":7.5},)"
         R"("battles":{"started":0,"won":0,"lost":0},"money":25,)"
-        R"("level":0,"stage":-1,"stagesWon":0,"stagesLost":0,"revivals":0,"bossesBeaten":0,"levelsWon":0})");
+        R"("level":0,"stage":-1,"stagesWon":0,"stagesLost":0,"revivals":0,"bossesBeaten":0,"levelsWon":0,)"
+        R"("bonusRunsWon":0,"bonusKills":0})");
     EXPECT_THAT(report.ProgressLine(10.0),
                 testing::MatchesRegex(".*10.0 s simulated, rafts 1, units 1, healty 40.0, damage 7.5, "
                                       "battles 0 started 0 won 0 lost, money \\+25"));
@@ -146,9 +147,10 @@ TEST(RunReportProgram, AJsonReportIsTheOnlyThingOnStdoutAndHasEveryFieldInOrder)
     ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
     const auto report = nlohmann::ordered_json::parse(run.out);
 
-    EXPECT_THAT(Keys(report), testing::ElementsAre("frames", "simSeconds", "wallSeconds", "scene", "player",
-                                                   "battles", "money", "level", "stage", "stagesWon",
-                                                   "stagesLost", "revivals", "bossesBeaten", "levelsWon"));
+    EXPECT_THAT(Keys(report),
+                testing::ElementsAre("frames", "simSeconds", "wallSeconds", "scene", "player", "battles",
+                                     "money", "level", "stage", "stagesWon", "stagesLost", "revivals",
+                                     "bossesBeaten", "levelsWon", "bonusRunsWon", "bonusKills"));
     EXPECT_THAT(Keys(report["player"]), testing::ElementsAre("rafts", "units", "healty", "damage"));
     EXPECT_THAT(Keys(report["battles"]), testing::ElementsAre("started", "won", "lost"));
     EXPECT_EQ(report["frames"], 720);
@@ -266,8 +268,7 @@ int Count(const std::string& text, const std::string& part) {
 TEST(LevelRun, ThreeLevelsFromSeedOneAreWonStageByStageAndStoredWithTheSceneAfterEachLevelEntered) {
     Tests::TempDir dir;
     // A first start, with the HUD's first-run money in the purse.
-    const ProgramRun run =
-        RunGame("--headless --autopilot --levels 3 --seed 1 --report json", dir);
+    const ProgramRun run = RunGame("--headless --autopilot --levels 3 --seed 1 --report json", dir);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto report = nlohmann::json::parse(run.out);
 
@@ -276,6 +277,10 @@ TEST(LevelRun, ThreeLevelsFromSeedOneAreWonStageByStageAndStoredWithTheSceneAfte
     EXPECT_EQ(report["bossesBeaten"], 3) << run.out;
     EXPECT_EQ(report["levelsWon"], 3) << run.out;
     EXPECT_EQ(report["scene"], "TurretBonus") << "the run ends as the third won level leaves its scene";
+    // The autopilot wins the turret defences after the first two levels. Each counts its swimmers
+    // from the stored level, already raised for the level just won: 36, then 54.
+    EXPECT_EQ(report["bonusRunsWon"], 2) << run.out;
+    EXPECT_EQ(report["bonusKills"], 36 + 54) << run.out;
     EXPECT_EQ(Count(run.err, "Scene loaded: TurretBonus"), 3);
     // Back to the game after the first two, and once more after a stage lost for good.
     EXPECT_EQ(Count(run.err, "Scene loaded: Gameplay"),
