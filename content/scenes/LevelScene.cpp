@@ -26,6 +26,8 @@
 #include "game/balance/UnlockableEntities.h"
 #include "game/balance/UnlockedBuildingsAdder.h"
 #include "game/core/Ship.h"
+#include "game/panels/DayLineReward.h"
+#include "game/panels/fightPanel.h"
 #include "game/publisher/TumoSDKManager.h"
 #include "game/support/GeneratorControlViaConsole.h"
 #include "game/support/LevelControlViaConsole.h"
@@ -207,6 +209,11 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     layout.menu = menu.menu;
     layout.startScreen = start.screen;
     GameHud::Finish(hud, &start);
+    hud.help->generator = sea.generator;
+    hud.help->player = &player.GetGameObject();
+    for (const Engine::Ref<Kestrow::DayLineReward>& day : hud.days) {
+        day->Player = &player;
+    }
 
     manager.menu = menu.menu;
     manager.startScreen = start.screen;
