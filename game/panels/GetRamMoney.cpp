@@ -111,7 +111,10 @@ Engine::Routine GetRamMoney::Spin() {
     if (jieguo) {
         jieguo->SetActive(true);
     }
-    if (Voral::UI::InGameUI* hud = Voral::UI::InGameUI::Instance) {
+    // A pointer outside the sectors wins nothing: no boost, rather than a boost of 0 that would
+    // make every chest pay nothing.
+    Voral::UI::InGameUI* hud = Voral::UI::InGameUI::Instance;
+    if (hud != nullptr && MoneyBuffindex > 0) {
         hud->isMoneyBuff = true;
         hud->isMoneyBuffCount = MoneyBuffindex;
         hud->UpdateMoney();

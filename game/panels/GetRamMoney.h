@@ -17,7 +17,7 @@ namespace Kestrow {
 
 // The money wheel: a pointer swings between two limits; a rewarded video speeds it up, and four
 // seconds later it stops on a sector whose multiplier boosts the money of every chest picked up
-// (the HUD's money buff). It spins once per panel.
+// (the HUD's money buff); outside the sectors it wins nothing. It spins once per panel.
 class GetRamMoney : public Engine::Component {
 public:
     Engine::Ref<Engine::Button> Ad;

@@ -109,4 +109,15 @@ TEST_F(MoneyWheel, NoThanksClosesTheWheelWithoutABoost) {
     EXPECT_EQ(ChestOfTen(), 10);
 }
 
+TEST_F(MoneyWheel, APointerStoppedOutsideTheSectorsLeavesChestsUnboosted) {
+    HoldAt(85.0f);
+    Open();
+    Spin();
+    EXPECT_EQ(Wheel().MoneyBuffindex, 0);
+    EXPECT_EQ(Wheel().Des->GetText(), "恭喜你获得了0倍金币Buff");
+    EXPECT_FALSE(hud.hud->isMoneyBuff);
+    ASSERT_TRUE(Wheel().Ok->Press());
+    EXPECT_EQ(ChestOfTen(), 10);
+}
+
 }  // namespace
