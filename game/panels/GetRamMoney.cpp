@@ -36,6 +36,7 @@ void GetRamMoney::OnEnable() {
     }
     Show(Ok, false);
     MoneyBuffindex = 0;
+    _pause.Pause();
     TumoSDKManager::isCanShow = false;
     if (TumoSDKManager* bridge = TumoSDKManager::Instance()) {
         bridge->CloseBanner();
@@ -45,7 +46,7 @@ void GetRamMoney::OnEnable() {
 }
 
 void GetRamMoney::OnDisable() {
-    Engine::Time::SetTimeScale(1.0f);
+    _pause.Resume();
     TumoSDKManager::isCanShow = true;
     if (TumoSDKManager* bridge = TumoSDKManager::Instance()) {
         bridge->ShowBanner("");
@@ -57,7 +58,8 @@ void GetRamMoney::Update() {
     if (Stop) {
         return;
     }
-    const float step = speed * Engine::Time::DeltaTime();
+    // The game waits under the wheel: the pointer swings on real time.
+    const float step = speed * Engine::Time::UnscaledDeltaTime();
     if (IsRoation) {
         currentFloat += step;
         if (currentFloat >= maxRoa) {
@@ -100,7 +102,7 @@ void GetRamMoney::getMoney() {
 Engine::Routine GetRamMoney::Spin() {
     speed += jianjinSpeed;
     Show(Ad, false);
-    co_await Engine::WaitForSeconds{spinSeconds};
+    co_await Engine::WaitForSecondsRealtime{spinSeconds};
     Stop = true;
     Show(No, false);
     Show(Ok, true);

@@ -5,6 +5,7 @@
 #include "engine/math/Vector.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/panels/GamePause.h"
 
 namespace Engine {
 class Button;
@@ -17,7 +18,8 @@ namespace Kestrow {
 
 // The money wheel: a pointer swings between two limits; a rewarded video speeds it up, and four
 // seconds later it stops on a sector whose multiplier boosts the money of every chest picked up
-// (the HUD's money buff); outside the sectors it wins nothing. It spins once per panel.
+// (the HUD's money buff); outside the sectors it wins nothing. It spins once per panel. The game
+// waits under it, so it swings and spins on real time.
 class GetRamMoney : public Engine::Component {
 public:
     Engine::Ref<Engine::Button> Ad;
@@ -61,6 +63,8 @@ public:
 private:
     Engine::Routine Spin();
     void PlacePointer() const;
+
+    GamePause _pause;
 };
 
 }  // namespace Kestrow

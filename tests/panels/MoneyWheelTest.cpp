@@ -78,6 +78,8 @@ TEST_F(MoneyWheel, TheSectorThePointerStopsOnMultipliesEveryChest) {
         ASSERT_TRUE(Wheel().Ok->Press());
         EXPECT_FALSE(Shown(hud.wheelPanel));
         EXPECT_EQ(ChestOfTen(), 10 * c.multiplier);
+        // Past the bridge's two seconds between videos, which stand still while the game waits.
+        Seconds(2.1);
     }
 }
 
@@ -118,6 +120,19 @@ TEST_F(MoneyWheel, APointerStoppedOutsideTheSectorsLeavesChestsUnboosted) {
     EXPECT_FALSE(hud.hud->isMoneyBuff);
     ASSERT_TRUE(Wheel().Ok->Press());
     EXPECT_EQ(ChestOfTen(), 10);
+}
+
+TEST_F(MoneyWheel, TheGameWaitsUnderTheWheelWhichSpinsOnRealTime) {
+    Open();
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.0f);
+    const float before = Wheel().currentFloat;
+    Frames(10);
+    EXPECT_NE(Wheel().currentFloat, before) << "the pointer swings while the game waits";
+    Spin();
+    EXPECT_TRUE(Wheel().Stop) << "the spin's four seconds pass while the game waits";
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.0f);
+    ASSERT_TRUE(Wheel().Ok->Press());
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
 }  // namespace
