@@ -49,8 +49,9 @@ void DayLineReward::AdEvent() {
     if (bridge == nullptr) {
         return;
     }
-    isAdGetReward = true;
+    // Marked only when the video pays: a request the bridge refuses leaves the next claim a free one.
     bridge->ShowReward("", Orix::AdCallback(this, [this] {
+                           isAdGetReward = true;
                            if (GetButton) {
                                GetButton->OnClick.Raise();
                            }

@@ -175,4 +175,16 @@ TEST_F(DayLine, ThePanelShowsItselfOncePerRun) {
     EXPECT_TRUE(Shown(hud.dayRewardPanel));
 }
 
+TEST_F(DayLine, AVideoThatIsNotShownLeavesTheNextClaimAFreeOne) {
+    Open();
+    // Another offer's video has just been asked for: the bridge refuses the next for two seconds.
+    ASSERT_TRUE(Orix::TumoSDKManager::Instance()->ShowReward("", [] {}));
+    ASSERT_TRUE(Day(1).AdGet->Press());
+    Watch();
+    Claim(1);
+    EXPECT_EQ(Line(), 1) << "a free claim moves the line on";
+    EXPECT_FALSE(TimeManagers::HasFreeSpin()) << "and starts the wait";
+    EXPECT_EQ(Prefs::GetInt(std::string(DayLineReward::kDayAdKey) + "1"), 0);
+}
+
 }  // namespace
