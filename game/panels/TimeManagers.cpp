@@ -1,28 +1,14 @@
 #include "game/panels/TimeManagers.h"
 
-#include <cstdio>
-#include <stdexcept>
+#include <cstdint>
 
 #include "engine/storage/Prefs.h"
+#include "engine/time/TimeSpan.h"
 
 namespace {
 constexpr double kDaysBeforeFirstClaim = 2.0;
-constexpr const char* kTextForm = "MM/dd/yyyy HH:mm:ss";
 
-Engine::DateTime ParseClaim(const std::string& text) {
-    int month = 0;
-    int day = 0;
-    int year = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d", &month, &day, &year, &hour, &minute, &second) != 6) {
-        throw std::invalid_argument("FreeSkin77: not a date");
-    }
-    return {year, month, day, hour, minute, second};
-}
-
-std::string TwoDigits(int value) {
+std::string TwoDigits(std::int64_t value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 }  // namespace
@@ -39,23 +25,33 @@ std::string TimeManagers::GetTimeToNextFreeSpin() {
     return GetTimeToNextFreeSpin(Engine::DateTime::UtcNow());
 }
 
+// In whole hours, so that a wait of a full day reads 24:00:00 and not 00:00:00.
 std::string TimeManagers::GetTimeToNextFreeSpin(const Engine::DateTime& now) {
     const Engine::TimeSpan left = LastClaim(now).AddDays(1.0) - now;
-    return TwoDigits(left.Hours()) + ":" + TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds());
+    const std::int64_t hours = left.Ticks() / Engine::TimeSpan::kTicksPerHour;
+    return TwoDigits(hours) + ":" + TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds());
 }
 
 void TimeManagers::OnUsedFreeSpin() {
     OnUsedFreeSpin(Engine::DateTime::UtcNow());
 }
 
+// UTC in ISO text, which reads back the same whatever the device's language and zone.
 void TimeManagers::OnUsedFreeSpin(const Engine::DateTime& now) {
-    Engine::Prefs::SetString(kFreeSkinKey, now.Format(kTextForm));
+    Engine::Prefs::SetString(kFreeSkinKey, now.ToUniversalTime().ToIsoString());
 }
 
+// Text that is no moment (another build's, or a hand-edited store) counts as no claim. A claim
+// later than now means the clock was set back: it is moved to now, so the wait is a day at most.
 Engine::DateTime TimeManagers::LastClaim(const Engine::DateTime& now) {
-    const std::string text = Engine::Prefs::GetString(kFreeSkinKey);
-    if (text.empty()) {
+    Engine::DateTime claim;
+    if (!Engine::DateTime::ParseIso(Engine::Prefs::GetString(kFreeSkinKey), claim)) {
         return now.AddDays(-kDaysBeforeFirstClaim);
     }
-    return ParseClaim(text);
+    claim = claim.ToUniversalTime();
+    if (claim > now) {
+        OnUsedFreeSpin(now);
+        return now;
+    }
+    return claim;
 }

@@ -40,4 +40,34 @@ TEST_F(DailyClock, AClaimStartsADayOfWaitingCountedDownInHoursMinutesAndSeconds)
     EXPECT_TRUE(TimeManagers::HasFreeSpin(Hours(24.0)));
 }
 
+TEST_F(DailyClock, TheClaimIsStoredAsUtcIsoTextAndReadBackTheSame) {
+    TimeManagers::OnUsedFreeSpin(kClaim);
+    EXPECT_EQ(Prefs::GetString(TimeManagers::kFreeSkinKey), "2026-12-24T10:00:00Z");
+    EXPECT_EQ(TimeManagers::LastClaim(Hours(5.0)), kClaim);
+}
+
+TEST_F(DailyClock, StoredTextThatIsNoMomentCountsAsNoClaim) {
+    for (const char* stored : {"garbage", "12/24/2026 10:00:00 PM", "24.12.2026 22:00:00",
+                               "2026-13-40T00:00:00Z", "2026-12-24T10:00:00Zjunk"}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetString(TimeManagers::kFreeSkinKey, stored);
+        EXPECT_TRUE(TimeManagers::HasFreeSpin(kClaim));
+        EXPECT_EQ(TimeManagers::LastClaim(kClaim), kClaim.AddDays(-2.0));
+    }
+}
+
+TEST_F(DailyClock, AClaimInTheFutureCountsFromNowSoTheWaitIsADayAtMost) {
+    // The clock was set back after the claim.
+    TimeManagers::OnUsedFreeSpin(Hours(30.0));
+    EXPECT_FALSE(TimeManagers::HasFreeSpin(kClaim));
+    EXPECT_EQ(TimeManagers::GetTimeToNextFreeSpin(kClaim), "24:00:00");
+    EXPECT_EQ(Prefs::GetString(TimeManagers::kFreeSkinKey), kClaim.ToIsoString()) << "the claim moved to now";
+    EXPECT_TRUE(TimeManagers::HasFreeSpin(Hours(24.0)));
+}
+
+TEST_F(DailyClock, RightAfterAClaimTheCountdownShowsTheWholeDay) {
+    TimeManagers::OnUsedFreeSpin(kClaim);
+    EXPECT_EQ(TimeManagers::GetTimeToNextFreeSpin(kClaim), "24:00:00");
+}
+
 }  // namespace
