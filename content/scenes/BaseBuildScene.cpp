@@ -39,6 +39,7 @@
 #include "game/base/Paintable.h"
 #include "game/base/StateButton.h"
 #include "game/base/UnitGenerationCountShower.h"
+#include "game/panels/BaseBuild.h"
 #include "game/panels/BaseBuildAd.h"
 #include "game/publisher/TumoSDKManager.h"
 
@@ -412,6 +413,8 @@ BaseBuildScene::Layout BaseBuildScene::Build(const BaseBuildDef& def) {
     RegisterBuildings(def);
     GameObject::Create("TumoSDKManager").AddComponent<Orix::TumoSDKManager>();
     auto& scenes = GameObject::Create("BuildSceneManager").AddComponent<BuildSceneManager>();
+    // A full-screen video greets the base on its first frame.
+    scenes.GetGameObject().AddComponent<Kestrow::BaseBuild>();
     Layout layout;
     layout.camera = &MakeCamera(def);
     MakeGround(def);

@@ -27,7 +27,9 @@
 #include "game/balance/UnlockedBuildingsAdder.h"
 #include "game/core/Ship.h"
 #include "game/panels/DayLineReward.h"
+#include "game/panels/NewTowers.h"
 #include "game/panels/fightPanel.h"
+#include "game/panels/towerShow.h"
 #include "game/publisher/TumoSDKManager.h"
 #include "game/support/GeneratorControlViaConsole.h"
 #include "game/support/LevelControlViaConsole.h"
@@ -142,6 +144,9 @@ void MakeConsole(LevelManager& manager, Voral::Balance::Generator& generator,
 void BindBuildingScreens(const BuildingScreenBuilder::Layout& screens, const StartScreenLayout& start,
                          LevelManager& manager, Voral::Balance::UnlockableEntities& progression) {
     start.towers->OnClick.Add(start.screen.Get(), [screens] { screens.Open(); });
+    // An interstitial with the building screen, a template advertisement with the offer.
+    screens.screen->AddComponent<Kestrow::towerShow>();
+    screens.offer->GetGameObject().AddComponent<Kestrow::NewTowers>();
     const Engine::Ref<Voral::Balance::NewTowerMenu> offer = screens.offer;
     progression.OnBuildingReadyToUnlock.Add(
         offer.Get(), [offer](const Voral::Balance::Unlockables::UnlockableBuilding& building) {
