@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/panels/GetRamMoney.h"
 #include "game/panels/GetzuanshiPanel.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/JoystickArea.h"
@@ -143,6 +144,9 @@ void MakeBackKey(GameObject& canvas, GameHud::Layout& layout) {
             receiver != nullptr ? receiver
                                 : &close->GetGameObject().AddComponent<Voral::UI::PRB_CallReciever>());
     }
+    // The wheel's "no thanks", while it is there to press.
+    observer.OnEscapePressed.emplace_back(
+        &layout.wheel->No->GetGameObject().AddComponent<Voral::UI::PRB_CallReciever>());
     observer.OnEscapePressed.emplace_back(&askReceiver);
     layout.backKey = &observer;
     // On the desktop Escape is the Back key only, and quitting asks first.

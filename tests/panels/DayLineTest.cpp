@@ -68,6 +68,7 @@ TEST_F(DayLine, DayOnePaysTwoHundredMoneyAndADayLaterDayTwoIsOffered) {
     NextRun();
     Open();
     EXPECT_FALSE(Shown(hud.dayRewardPanel)) << "no claim is free yet";
+    EXPECT_FALSE(Kestrow::DayReward::show) << "a panel that closed itself at once was not shown";
 
     ClaimedHoursAgo(24.0);
     NextRun();
