@@ -77,7 +77,9 @@ TEST_F(DayLine, DayOnePaysTwoHundredMoneyAndADayLaterDayTwoIsOffered) {
     EXPECT_FALSE(Offered(1));
     EXPECT_TRUE(Offered(2));
     EXPECT_FALSE(Day(1).BGButton->Interactable()) << "day 1 wears the claimed mark";
-    EXPECT_EQ(Day(1).GetGameObject().GetChild(0).GetComponent<Engine::Image>()->Sprite(), "claimed");
+    const auto* mark = Day(1).GetGameObject().GetChild(0).GetComponent<Engine::Image>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->Sprite(), "claimed");
 }
 
 TEST_F(DayLine, EachDayPaysItsRewardAndTheFifthClosesTheLine) {
