@@ -80,12 +80,15 @@ void RewardsDef::Read(const Engine::JsonValue& document, std::string_view name) 
     reader.Read("crystalOffers", CrystalOffersDef);
     reader.Read("tabBar", TabBarDef);
     CheckWheel(name, WheelDef);
-    DataFields::AtLeast(name, "dayLine.money", DayLineDef.Money, 0, 200);
-    DataFields::AtLeast(name, "dayLine.crystals", DayLineDef.Crystals, 0, 200);
-    DataFields::AtLeast(name, "dayLine.colourCount", DayLineDef.ColourCount, 1, 8);
-    DataFields::AtLeast(name, "gift.money", GiftDef.Money, 0, 100);
-    DataFields::AtLeast(name, "gift.crystals", GiftDef.Crystals, 0, 100);
-    DataFields::AtLeast(name, "tabBar.fadeSpeed", TabBarDef.FadeSpeed, 0.1f, 6.0f);
+    const DayLine days;
+    const Gift gift;
+    const TabBar tabs;
+    DataFields::AtLeast(name, "dayLine.money", DayLineDef.Money, 0, days.Money);
+    DataFields::AtLeast(name, "dayLine.crystals", DayLineDef.Crystals, 0, days.Crystals);
+    DataFields::AtLeast(name, "dayLine.colourCount", DayLineDef.ColourCount, 1, days.ColourCount);
+    DataFields::AtLeast(name, "gift.money", GiftDef.Money, 0, gift.Money);
+    DataFields::AtLeast(name, "gift.crystals", GiftDef.Crystals, 0, gift.Crystals);
+    DataFields::AtLeast(name, "tabBar.fadeSpeed", TabBarDef.FadeSpeed, 0.1f, tabs.FadeSpeed);
 }
 
 RewardsDef RewardsDef::Authored() {
