@@ -14,7 +14,10 @@ import json
 import math
 import os
 import struct
+import sys
 import zlib
+
+import pictures_rewards
 
 ICON = 96  # side of an icon's cell, in pixels
 GAP = 2  # empty pixels around each cell, so linear filtering never bleeds a neighbour in
@@ -387,6 +390,7 @@ ICONS = [
     ("gear", gear), ("sound_on", sound_on), ("sound_off", sound_off), ("vibration", vibration),
     ("water", water), ("close", close), ("back", back),
 ]
+ICONS += pictures_rewards.icons(sys.modules[__name__])
 
 # ---------------------------------------------------------------------------------------------------
 # Nine-slice backgrounds: white, so the widget's colour tints them; the corners keep their rounding.

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/scenes/BaseBuildDef.h"
+#include "content/ui/RewardsDef.h"
 #include "content/ui/UiBuild.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/PointerRaycaster.h"
@@ -44,6 +45,8 @@
 #include "game/base/StateButton.h"
 #include "game/base/TileFX.h"
 #include "game/base/UnitGenerationCountShower.h"
+#include "game/panels/BaseBuild.h"
+#include "game/panels/BaseBuildAd.h"
 #include "game/publisher/TumoSDKManager.h"
 
 namespace Tilefleet::Content {
@@ -291,6 +294,23 @@ GameObject& PriceRow(const std::string& name, GameObject& panel, float y, const 
     return row;
 }
 
+// When the crystals run short the panels' paid buttons give way to their video twins.
+void CrystalOffers(GameObject& input, Engine::Button& camp, Engine::Button& turret, Engine::Button& tile) {
+    const RewardsDef::CrystalOffers limits = RewardsDef::Authored().CrystalOffersDef;
+    auto& offers = input.AddComponent<Kestrow::BaseBuildAd>();
+    offers.FirstLimit = limits.FirstBelow;
+    offers.OtherLimit = limits.OthersAtMost;
+    const auto twin = [](Engine::Button& paid) {
+        return paid.GetTransform().Parent()->Find("Video")->GetGameObject().GetComponent<Engine::Button>();
+    };
+    offers.button = &camp.GetGameObject();
+    offers.adButton = twin(camp);
+    offers.button2 = &turret.GetGameObject();
+    offers.adButton2 = twin(turret);
+    offers.button3 = &tile.GetGameObject();
+    offers.adButton3 = twin(tile);
+}
+
 void MakeBuildPanels(GameObject& canvas, BuildControl& control, BaseBuildScene::Layout& layout) {
     GameObject& input = UiBuild::Fill("InputPanel", canvas);
     UiBuild::Panel("Backdrop", input, {0.0f, 0.0f}, {1080.0f, 520.0f}, kPanel);
@@ -322,6 +342,7 @@ void MakeBuildPanels(GameObject& canvas, BuildControl& control, BaseBuildScene::
     buy->OnClick.Add(&control, &BuildControl::BuyEmptyTile);
     video->OnClick.Add(&control, &BuildControl::BuyEmptyTileAd);
     layout.buyTile = buy;
+    CrystalOffers(input, *layout.buyCamp, *layout.buyTurret, *buy);
     Engine::Button& close = Action("Close", input, {780.0f, 30.0f}, {260.0f, 120.0f}, kClose, "CLOSE");
     close.OnClick.Add(&control, [&control, &input] {
         control.SetAllToNull();
@@ -468,6 +489,8 @@ BaseBuildScene::Layout BaseBuildScene::Build(const BaseBuildDef& def) {
     RegisterBuildings(def, &counts);
     GameObject::Create("TumoSDKManager").AddComponent<Orix::TumoSDKManager>();
     auto& scenes = GameObject::Create("BuildSceneManager").AddComponent<BuildSceneManager>();
+    // A full-screen video greets the base on its first frame.
+    scenes.GetGameObject().AddComponent<Kestrow::BaseBuild>();
     Layout layout;
     layout.camera = &MakeCamera(def);
     MakeGround();

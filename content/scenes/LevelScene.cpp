@@ -26,6 +26,10 @@
 #include "game/balance/UnlockableEntities.h"
 #include "game/balance/UnlockedBuildingsAdder.h"
 #include "game/core/Ship.h"
+#include "game/panels/DayLineReward.h"
+#include "game/panels/NewTowers.h"
+#include "game/panels/fightPanel.h"
+#include "game/panels/towerShow.h"
 #include "game/publisher/TumoSDKManager.h"
 #include "game/support/GeneratorControlViaConsole.h"
 #include "game/support/LevelControlViaConsole.h"
@@ -140,6 +144,9 @@ void MakeConsole(LevelManager& manager, Voral::Balance::Generator& generator,
 void BindBuildingScreens(const BuildingScreenBuilder::Layout& screens, const StartScreenLayout& start,
                          LevelManager& manager, Voral::Balance::UnlockableEntities& progression) {
     start.towers->OnClick.Add(start.screen.Get(), [screens] { screens.Open(); });
+    // An interstitial with the building screen, a template advertisement with the offer.
+    screens.screen->AddComponent<Kestrow::towerShow>();
+    screens.offer->GetGameObject().AddComponent<Kestrow::NewTowers>();
     const Engine::Ref<Voral::Balance::NewTowerMenu> offer = screens.offer;
     progression.OnBuildingReadyToUnlock.Add(
         offer.Get(), [offer](const Voral::Balance::Unlockables::UnlockableBuilding& building) {
@@ -207,6 +214,11 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     layout.menu = menu.menu;
     layout.startScreen = start.screen;
     GameHud::Finish(hud, &start);
+    hud.help->generator = sea.generator;
+    hud.help->player = &player.GetGameObject();
+    for (const Engine::Ref<Kestrow::DayLineReward>& day : hud.days) {
+        day->Player = &player;
+    }
 
     manager.menu = menu.menu;
     manager.startScreen = start.screen;

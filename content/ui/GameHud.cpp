@@ -1,5 +1,10 @@
 #include "content/ui/GameHud.h"
 
+#include "content/ui/DayRewardBuilder.h"
+#include "content/ui/GiftPanelBuilder.h"
+#include "content/ui/HelpPanelBuilder.h"
+#include "content/ui/MoneyWheelBuilder.h"
+#include "content/ui/RewardsDef.h"
 #include "content/ui/StartScreenBuilder.h"
 #include "content/ui/UiBuild.h"
 #include "engine/input/Joystick.h"
@@ -12,12 +17,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/panels/GetRamMoney.h"
+#include "game/panels/GetzuanshiPanel.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/JoystickArea.h"
 #include "game/ui/MoneyCounter.h"
 #include "game/ui/PRB_CallReciever.h"
 #include "game/ui/PRB_Observer.h"
 #include "game/ui/PhoneRealButtonsObserver.h"
+#include "game/ui/StartScreen.h"
 
 namespace Tilefleet::Content {
 
@@ -91,19 +99,6 @@ Engine::Button& BackButton(const char* name, GameObject& parent, Vector2 corner,
     return button;
 }
 
-// A reward panel of its own is still to come: for now a board that says what it will offer, and
-// closes.
-GameObject& PlaceholderPanel(const char* name, GameObject& canvas, const char* caption) {
-    Engine::Image& board = UiBuild::Panel(name, canvas, {140.0f, 660.0f}, {800.0f, 600.0f}, kPlaceholder);
-    GameObject& panel = board.GetGameObject();
-    UiBuild::Label("Label", panel, {40.0f, 260.0f}, {720.0f, 240.0f}, caption, 64);
-    Engine::Button& close =
-        BackButton("CloseButton", panel, {200.0f, 60.0f}, {400.0f, 120.0f}, kYes, "CLOSE");
-    close.OnClick.Add(&panel, [&panel] { panel.SetActive(false); });
-    panel.SetActive(false);
-    return panel;
-}
-
 void MakeControls(GameObject& hudObject, Voral::UI::InGameUI& hud, GameHud::Layout& layout) {
     layout.settingsButton = &UiBuild::LabelledButton("SettingsButton", hudObject, {20.0f, 1730.0f},
                                                      {220.0f, 120.0f}, kControl, "SETTINGS", 44);
@@ -142,9 +137,16 @@ void MakeBackKey(GameObject& canvas, GameHud::Layout& layout) {
 
     auto& observer = GameObject::Create("PRB_Observer").AddComponent<Voral::UI::PRB_Observer>();
     for (const Engine::Ref<Engine::Button>& close :
-         {layout.quitNo, layout.settings.close, Close(layout.fightPanel), Close(layout.dayRewardPanel)}) {
-        observer.OnEscapePressed.emplace_back(close->GetComponent<Voral::UI::PRB_CallReciever>());
+         {layout.quitNo, layout.settings.close, Close(layout.giftPanel), Close(layout.fightPanel),
+          Close(layout.dayRewardPanel)}) {
+        auto* receiver = close->GetComponent<Voral::UI::PRB_CallReciever>();
+        observer.OnEscapePressed.emplace_back(
+            receiver != nullptr ? receiver
+                                : &close->GetGameObject().AddComponent<Voral::UI::PRB_CallReciever>());
     }
+    // The wheel's "no thanks", while it is there to press.
+    observer.OnEscapePressed.emplace_back(
+        &layout.wheel->No->GetGameObject().AddComponent<Voral::UI::PRB_CallReciever>());
     observer.OnEscapePressed.emplace_back(&askReceiver);
     layout.backKey = &observer;
     // On the desktop Escape is the Back key only, and quitting asks first.
@@ -153,7 +155,12 @@ void MakeBackKey(GameObject& canvas, GameHud::Layout& layout) {
         ._quitQuestion = layout.quitPanel;
 }
 
-void BindStartScreen(Voral::UI::InGameUI& hud, const StartScreenLayout& start) {
+void Opens(const Engine::Ref<Engine::Button>& button, const Engine::Ref<GameObject>& panel) {
+    button->OnClick.Add(panel.Get(), [panel] { panel->SetActive(true); });
+}
+
+void BindStartScreen(Voral::UI::InGameUI& hud, const StartScreenLayout& start,
+                     const GameHud::Layout& layout) {
     hud.startButton = &start.start->GetGameObject();
     hud.TowerPanel = start.towerPanel;
     start.start->OnClick.Add(&hud, &Voral::UI::InGameUI::StartGame);
@@ -163,6 +170,10 @@ void BindStartScreen(Voral::UI::InGameUI& hud, const StartScreenLayout& start) {
         &hud, &Voral::UI::InGameUI::showAddTowerPanel);
     start.dailyPanel->AddComponent<Engine::Button>().OnClick.Add(&hud,
                                                                  &Voral::UI::InGameUI::showDayRewardPanel);
+    // The daily panel goes with the start screen when play begins.
+    start.screen->DayilPanel = layout.dayRewardPanel;
+    Opens(start.wheelButton, layout.wheelPanel);
+    Opens(start.giftButton, layout.giftPanel);
 }
 
 GameObject& LoadingCover(GameObject& canvas) {
@@ -201,8 +212,18 @@ void GameHud::Finish(Layout& layout, const StartScreenLayout* start) {
     GameObject& canvas = *layout.canvas;
     Voral::UI::InGameUI& hud = *layout.hud;
     MakeControls(hud.GetGameObject(), hud, layout);
-    layout.fightPanel = &PlaceholderPanel("FightPanel", canvas, "FIGHTHELP");
-    layout.dayRewardPanel = &PlaceholderPanel("DayRewardPanel", canvas, "DAYREWARD");
+    const RewardsDef rewards = RewardsDef::Authored();
+    const HelpPanelBuilder::Layout help = HelpPanelBuilder::Build(canvas);
+    layout.fightPanel = help.panel;
+    layout.help = help.help;
+    const DayRewardBuilder::Layout days = DayRewardBuilder::Build(canvas, rewards, start != nullptr);
+    layout.dayRewardPanel = days.panel;
+    layout.dayReward = days.reward;
+    layout.days = days.days;
+    const MoneyWheelBuilder::Layout wheel = MoneyWheelBuilder::Build(canvas, rewards);
+    layout.wheelPanel = wheel.panel;
+    layout.wheel = wheel.wheel;
+    layout.giftPanel = GiftPanelBuilder::Build(canvas, rewards, Kestrow::GetzuanshiPanel::kMoneyType).panel;
     layout.settings = SettingsPanelBuilder::Build(canvas, hud);
     MakeQuitQuestion(canvas, layout);
     layout.loadingCover = &LoadingCover(canvas);
@@ -211,7 +232,7 @@ void GameHud::Finish(Layout& layout, const StartScreenLayout* start) {
     hud.DayRewardPanel = layout.dayRewardPanel;
     hud.AdsLoadingObject = layout.loadingCover;
     if (start != nullptr) {
-        BindStartScreen(hud, *start);
+        BindStartScreen(hud, *start, layout);
     }
     hud.GetGameObject().SetActive(true);
 }

@@ -137,6 +137,10 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
     base.OnClick.Add(&screen, [] { Engine::SceneManager::Current().LoadScene("Base Build"); });
     BaseBuildEntrance::Attach(base);
     GameObject& daily = Placeholder("DailyPanel", root, {860.0f, 1560.0f}, {200.0f, 110.0f}, "DAILY");
+    layout.wheelButton = &UiBuild::LabelledButton("WheelButton", root, {860.0f, 1430.0f}, {200.0f, 110.0f},
+                                                  kGold, "WHEEL", 44);
+    layout.giftButton =
+        &UiBuild::LabelledButton("GiftButton", root, {20.0f, 1430.0f}, {200.0f, 110.0f}, kTowers, "GIFT", 44);
     // Over everything else on the canvas: the game waits under it.
     GameObject& towerPanel = TowerPanelBuilder::Build(canvas).GetGameObject();
 

@@ -36,6 +36,9 @@ struct StartScreenLayout {
     // Hidden when play begins.
     Engine::Ref<Engine::GameObject> resetButton;
     Engine::Ref<Engine::GameObject> dailyPanel;
+    // Open the money wheel and the gift; the caller binds them.
+    Engine::Ref<Engine::Button> wheelButton;
+    Engine::Ref<Engine::Button> giftButton;
 };
 
 // Builds the start screen into `canvas`, shown: the level caption, the name field, the level's
