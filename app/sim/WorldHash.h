@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/json/JsonValue.h"
+#include "engine/math/RandomGenerator.h"
+
+namespace Tilefleet::Sim {
+
+// A fingerprint of the running game, taken once a simulated second by recordings and replays:
+// where every object of the active scene is (position, rotation, activity), every ship's health
+// and damage and its unit count, both balances, and the random generator's state. Floats enter by
+// their bits, so any drift at all shows.
+struct WorldHash {
+    std::uint64_t positions = 0;
+    std::uint64_t health = 0;
+    int money = 0;
+    int crystals = 0;
+    Engine::RandomGenerator::State random;
+
+    static WorldHash Now();
+
+    bool operator==(const WorldHash&) const = default;
+    // "positions, health, money 120 then 150, random generator": what differs from `other`, the
+    // recorded one.
+    std::string Differences(const WorldHash& recorded) const;
+
+    // {"second": n, "positions": "...", "health": "...", "money": n, "crystals": n, "random": [..]}
+    Engine::JsonValue Json(int second) const;
+    static std::optional<WorldHash> FromJson(const Engine::JsonValue& record);
+};
+
+}  // namespace Tilefleet::Sim
