@@ -50,11 +50,20 @@ std::uint32_t SimRun::SeedOf(std::uint32_t sweepSeed, int level, int run) {
 
 SimRun::SimRun(const Job& job) : _job(job) {}
 
+void SimRun::Earnings::See(int balance) {
+    earned += std::max(0, balance - last);
+    last = balance;
+}
+
 nlohmann::ordered_json SimRun::Play(const Job& job) {
     LevelPlay play({job.level, job.seed, true});
     SimRun run(job);
-    run._moneyAtStart = Money::SoftCurrency();
-    run._crystalsAtStart = BuildResources::BuildRes();
+    run._money.last = Money::SoftCurrency();
+    run._crystals.last = BuildResources::BuildRes();
+    const Engine::ListenerId money =
+        Money::OnMoneyChange.Add([&run] { run._money.See(Money::SoftCurrency()); });
+    const Engine::ListenerId crystals =
+        BuildResources::OnBuildResourcesChange.Add([&run] { run._crystals.See(BuildResources::BuildRes()); });
     const Engine::ListenerId boss = Voral::Balance::BossGenerator::OnBossCalled.Add([&run, &play] {
         if (!run._stages.empty() && !run._stages.back().boss) {
             Stage& stage = run._stages.back();
@@ -69,6 +78,8 @@ nlohmann::ordered_json SimRun::Play(const Job& job) {
         run.Watch(play);
     }
     Voral::Balance::BossGenerator::OnBossCalled.Remove(boss);
+    Money::OnMoneyChange.Remove(money);
+    BuildResources::OnBuildResourcesChange.Remove(crystals);
     return run.Result(play);
 }
 
@@ -146,8 +157,8 @@ void SimRun::EnterStage(int id, double now) {
     Stage stage;
     stage.id = id;
     stage.start = now;
-    stage.moneyAtStart = Money::SoftCurrency();
-    stage.crystalsAtStart = BuildResources::BuildRes();
+    stage.moneyAtStart = _money.earned;
+    stage.crystalsAtStart = _crystals.earned;
     _stages.push_back(stage);
     _lastOpponent = Opponent::None;
 }
@@ -161,8 +172,8 @@ void SimRun::CloseStage(double now) {
                      {"result", stage.result},
                      {"seconds", Rounded(now - stage.start)},
                      {"bossAfter", stage.boss ? nlohmann::ordered_json(Rounded(*stage.boss)) : nullptr},
-                     {"money", Money::SoftCurrency() - stage.moneyAtStart},
-                     {"crystals", BuildResources::BuildRes() - stage.crystalsAtStart},
+                     {"money", _money.earned - stage.moneyAtStart},
+                     {"crystals", _crystals.earned - stage.crystalsAtStart},
                      {"rafts", stage.rafts},
                      {"units", stage.units}};
 }
@@ -185,8 +196,8 @@ nlohmann::ordered_json SimRun::Result(LevelPlay& play) {
     result["revivals"] = _revivals;
     result["timeToBoss"] = _timeToBoss ? nlohmann::ordered_json(Rounded(*_timeToBoss)) : nullptr;
     result["seconds"] = Rounded(play.Seconds());
-    result["money"] = Money::SoftCurrency() - _moneyAtStart;
-    result["crystals"] = BuildResources::BuildRes() - _crystalsAtStart;
+    result["money"] = _money.earned;
+    result["crystals"] = _crystals.earned;
     result["battlesWon"] = battles.won;
     result["battlesLost"] = battles.lost;
     result["losses"] = _losses;

@@ -14,7 +14,8 @@ class LevelPlay;
 // entered), lost (a stage lost and not revived) or out of time (kBoundSeconds simulated). What it
 // reports, one JSON object: level, run, seed, result, stageReached (0 to 4), revivals, timeToBoss
 // (simulated seconds from the first stage's start to the last stage's boss, null when not
-// reached), seconds, money and crystals earned, battlesWon, battlesLost, losses (stage and cause of
+// reached), seconds, money and crystals earned (payouts only: what the autopilot spends on deals
+// is not taken off), battlesWon, battlesLost, losses (stage and cause of
 // each: "boss", "enemy" for the last opponent fought, "other" without one), and stages: for each
 // stage entered its result, its seconds, when its boss came, the money and crystals it earned and
 // the rafts and units of the ship at its end. A stage runs from its start to the next one's, so
@@ -34,6 +35,12 @@ public:
     static nlohmann::ordered_json Play(const Job& job);
 
 private:
+    // What a balance was paid, from its changes.
+    struct Earnings {
+        int last = 0;
+        int earned = 0;
+        void See(int balance);
+    };
     struct Stage {
         int id = 0;
         double start = 0.0;
@@ -64,8 +71,8 @@ private:
     Engine::ObjectId _manager;
     Opponent _lastOpponent = Opponent::None;
     std::optional<double> _timeToBoss;
-    int _moneyAtStart = 0;
-    int _crystalsAtStart = 0;
+    Earnings _money;
+    Earnings _crystals;
 };
 
 }  // namespace Tilefleet::Sim
