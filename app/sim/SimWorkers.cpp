@@ -38,9 +38,10 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-SimWorkers::SimWorkers(int count, const std::vector<std::string>& overrides, std::string logFile)
+SimWorkers::SimWorkers(int count, const std::vector<std::string>& overrides, std::string logFile,
+                       const std::string& program)
     : _workers(static_cast<std::size_t>(count)), _logFile(std::move(logFile)) {
-    _arguments = {SelfPath(), "sim", "--worker"};
+    _arguments = {program.empty() ? SelfPath() : program, "sim", "--worker"};
     for (const std::string& assignment : overrides) {
         _arguments.push_back("--set");
         _arguments.push_back(assignment);

@@ -16,7 +16,9 @@ public:
     // `done` is called once per finished run, in the order the runs finish.
     using Done = std::function<void(const std::string& line)>;
 
-    SimWorkers(int count, const std::vector<std::string>& overrides, std::string logFile);
+    // `program` is the tilefleet program to start; empty: this one.
+    SimWorkers(int count, const std::vector<std::string>& overrides, std::string logFile,
+               const std::string& program = "");
     ~SimWorkers();
     SimWorkers(const SimWorkers&) = delete;
     SimWorkers& operator=(const SimWorkers&) = delete;

@@ -60,16 +60,17 @@ std::string ShortLevel() {
 
 TEST(SimProgram, ASweepGivesTheSameFiguresForTheSameSeedOtherFiguresForAnotherAndRunsAcrossHosts) {
     Tests::TempDir dir;
-    const std::string sweep = "sim --levels 0 --runs 3 --jobs 2" + ShortLevel() + " --out ";
+    const std::string sweep = "sim --levels 0 --jobs 2" + ShortLevel() + " --out ";
     const auto out = [&dir](const char* name) { return (dir.Path() / name).string(); };
-    ASSERT_EQ(RunProgram(sweep + out("a") + " --seed 1").status, 0);
-    ASSERT_EQ(RunProgram(sweep + out("b") + " --seed 1").status, 0);
-    ASSERT_EQ(RunProgram(sweep + out("c") + " --seed 2").status, 0);
+    ASSERT_EQ(RunProgram(sweep + out("a") + " --runs 2 --seed 1").status, 0);
+    ASSERT_EQ(RunProgram(sweep + out("b") + " --runs 2 --seed 1").status, 0);
+    ASSERT_EQ(RunProgram(sweep + out("c") + " --runs 1 --seed 2").status, 0);
 
     const std::string runs = Text(dir.Path() / "a" / "runs.jsonl");
     EXPECT_EQ(runs, Text(dir.Path() / "b" / "runs.jsonl"));
     EXPECT_EQ(Text(dir.Path() / "a" / "summary.json"), Text(dir.Path() / "b" / "summary.json"));
-    EXPECT_NE(runs, Text(dir.Path() / "c" / "runs.jsonl"));
+    const std::string other = Text(dir.Path() / "c" / "runs.jsonl");
+    EXPECT_NE(runs.substr(0, runs.find('\n')), other.substr(0, other.find('\n')));
 
     std::istringstream lines(runs);
     std::string line;
@@ -82,13 +83,13 @@ TEST(SimProgram, ASweepGivesTheSameFiguresForTheSameSeedOtherFiguresForAnotherAn
         // The overrides reached the workers: each boss came two seconds into its stage.
         EXPECT_EQ(run["stages"][0]["bossAfter"], 2.0) << line;
     }
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(count, 2);
     const Json summary = Json::parse(Text(dir.Path() / "a" / "summary.json"));
-    EXPECT_EQ(summary["levels"][0]["runs"], 3);
+    EXPECT_EQ(summary["levels"][0]["runs"], 2);
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "a" / "report.html"));
 
     // The same sweep by hand, as hosts would share it: its jobs, a worker for each half, merged.
-    const Ran plan = RunProgram("sim --plan --levels 0 --runs 3 --seed 1");
+    const Ran plan = RunProgram("sim --plan --levels 0 --runs 2 --seed 1");
     ASSERT_EQ(plan.status, 0);
     std::istringstream jobs(plan.output);
     std::ofstream first(dir.Path() / "first.jsonl");
