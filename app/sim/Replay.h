@@ -11,10 +11,6 @@
 #include "app/sim/WorldHash.h"
 #include "engine/input/InputTape.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Tilefleet::Sim {
 
 // A recorded run, to play it again bit for bit: how it was set up (level, seed, autopilot, the

@@ -16,8 +16,6 @@
 #include "app/sim/SimSummary.h"
 #include "app/sim/SimWorkers.h"
 #include "content/DataOverrides.h"
-#include "engine/log/Log.h"
-#include "engine/publisher/SimulatedPublisherSdk.h"
 #include "engine/settings/Settings.h"
 
 namespace Tilefleet::Sim {

@@ -1,5 +1,6 @@
 #include "app/sim/SimRun.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/sim/LevelPlay.h"
@@ -68,7 +69,7 @@ nlohmann::ordered_json SimRun::Play(const Job& job) {
         if (!run._stages.empty() && !run._stages.back().boss) {
             Stage& stage = run._stages.back();
             stage.boss = play.Seconds() - stage.start;
-            if (stage.id == LevelManager::kLastStage && !run._stages.empty()) {
+            if (stage.id == LevelManager::kLastStage) {
                 run._timeToBoss = play.Seconds() - run._stages.front().start;
             }
         }
@@ -157,8 +158,8 @@ void SimRun::EnterStage(int id, double now) {
     Stage stage;
     stage.id = id;
     stage.start = now;
-    stage.moneyAtStart = _money.earned;
-    stage.crystalsAtStart = _crystals.earned;
+    stage.moneyBefore = _money.earned;
+    stage.crystalsBefore = _crystals.earned;
     _stages.push_back(stage);
     _lastOpponent = Opponent::None;
 }
@@ -172,8 +173,8 @@ void SimRun::CloseStage(double now) {
                      {"result", stage.result},
                      {"seconds", Rounded(now - stage.start)},
                      {"bossAfter", stage.boss ? nlohmann::ordered_json(Rounded(*stage.boss)) : nullptr},
-                     {"money", _money.earned - stage.moneyAtStart},
-                     {"crystals", _crystals.earned - stage.crystalsAtStart},
+                     {"money", _money.earned - stage.moneyBefore},
+                     {"crystals", _crystals.earned - stage.crystalsBefore},
                      {"rafts", stage.rafts},
                      {"units", stage.units}};
 }

@@ -46,8 +46,9 @@ private:
         double start = 0.0;
         std::optional<double> boss;
         const char* result = "running";
-        int moneyAtStart = 0;
-        int crystalsAtStart = 0;
+        // What the run had earned when the stage began.
+        int moneyBefore = 0;
+        int crystalsBefore = 0;
         int rafts = 0;
         int units = 0;
         nlohmann::ordered_json figures;
