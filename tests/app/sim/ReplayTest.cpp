@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "app/sim/LevelPlay.h"
 #include "app/sim/Replay.h"
@@ -144,6 +145,50 @@ TEST_F(Replay, TwentyRunsOfOneSeedEndInOneWorld) {
     }
     for (int run = 1; run < 20; ++run) {
         EXPECT_EQ(ends[run], ends[0]) << "run " << run << ": " << ends[run].Differences(ends[0]);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct BadFile {
+    const char* text;
+    const char* error;
+};
+
+class ReplayFiles : public testing::TestWithParam<BadFile> {};
+
+TEST_P(ReplayFiles, AFileThatIsNoRecordingIsRefusedWithTheLineAtFault) {
+    Tests::TempDir dir;
+    const std::filesystem::path path = dir.Path() / "bad.replay";
+    std::ofstream(path) << GetParam().text;
+    ReplayFile file;
+    std::string error;
+    EXPECT_FALSE(ReplayFile::Load(path, file, error));
+    EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+}
+
+constexpr const char* kHeader = R"({"replay":1,"level":0,"seed":5,"autopilot":true,"sets":[],"data":{}})"
+                                "\n";
+
+INSTANTIATE_TEST_SUITE_P(Table, ReplayFiles,
+                         testing::Values(BadFile{"", "is not a tilefleet recording"},
+                                         BadFile{R"({"replay":2,"level":0,"seed":5})",
+                                                 "is not a tilefleet recording"},
+                                         BadFile{"{\"level\":0}\n", "is not a tilefleet recording"},
+                                         BadFile{"not json at all\n", "is not a tilefleet recording"}));
+
+TEST(ReplayFilesLines, AFrameOrSecondThatCannotBeReadNamesItsLine) {
+    Tests::TempDir dir;
+    const std::filesystem::path path = dir.Path() / "bad.replay";
+    for (const char* line : {R"({"frame":3,"events":[[99,0,0,0]]})", R"({"frame":3,"steer":[1,2]})",
+                             R"({"second":1,"positions":"xyz"})", "not json"}) {
+        std::ofstream(path) << kHeader << R"({"frame":1,"presses":["Start#0"]})" << '\n' << line << '\n';
+        ReplayFile file;
+        std::string error;
+        EXPECT_FALSE(ReplayFile::Load(path, file, error)) << line;
+        EXPECT_NE(error.find("bad.replay:3: not a frame or a second"), std::string::npos) << error;
     }
 }
 
