@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/input/InputTape.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -53,6 +54,13 @@ void AddObject(Fnv& hash, const Engine::GameObject& object) {
     }
 }
 
+std::string Place(Engine::Vector3 v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g, %g, %g", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return text;
+}
+
 std::string Hex(std::uint64_t value) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
@@ -80,6 +88,9 @@ WorldHash WorldHash::Now() {
         AddObject(positions, scene.GetRoot(i));
     }
     now.positions = positions.Value();
+    if (const Engine::GameObject* player = Engine::GameObject::Find("Player")) {
+        now.player = player->GetTransform().Position();
+    }
 
     Fnv health;
     for (const Voral::Core::Ship* ship : Engine::GameObject::FindObjectsOfType<Voral::Core::Ship>(true)) {
@@ -103,7 +114,12 @@ std::string WorldHash::Differences(const WorldHash& recorded) const {
     std::string text;
     const auto add = [&text](const std::string& what) { text += (text.empty() ? "" : ", ") + what; };
     if (positions != recorded.positions) {
-        add("positions");
+        const bool playerMoved =
+            Engine::InputTape::Bits(player.x) != Engine::InputTape::Bits(recorded.player.x) ||
+            Engine::InputTape::Bits(player.z) != Engine::InputTape::Bits(recorded.player.z);
+        add(playerMoved
+                ? "positions (the player's ship at " + Place(recorded.player) + " then " + Place(player) + ")"
+                : "positions");
     }
     if (health != recorded.health) {
         add("health");
@@ -124,6 +140,11 @@ Engine::JsonValue WorldHash::Json(int second) const {
     Engine::JsonValue record = Engine::JsonValue::MakeObject();
     record.Set("second", second);
     record.Set("positions", Hex(positions));
+    Engine::JsonValue place = Engine::JsonValue::MakeArray();
+    for (const float coordinate : {player.x, player.y, player.z}) {
+        place.Append(Engine::InputTape::Bits(coordinate));
+    }
+    record.Set("player", std::move(place));
     record.Set("health", Hex(health));
     record.Set("money", money);
     record.Set("crystals", crystals);
@@ -139,9 +160,17 @@ std::optional<WorldHash> WorldHash::FromJson(const Engine::JsonValue& record) {
     WorldHash hash;
     if (!FromHex(record["positions"], hash.positions) || !FromHex(record["health"], hash.health) ||
         !record["money"].TryGet(hash.money) || !record["crystals"].TryGet(hash.crystals) ||
-        record["random"].Size() != hash.random.words.size()) {
+        record["random"].Size() != hash.random.words.size() || record["player"].Size() != 3) {
         return std::nullopt;
     }
+    std::int64_t bits[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!record["player"][i].TryGet(bits[i])) {
+            return std::nullopt;
+        }
+    }
+    hash.player = {Engine::InputTape::FromBits(bits[0]), Engine::InputTape::FromBits(bits[1]),
+                   Engine::InputTape::FromBits(bits[2])};
     for (std::size_t i = 0; i < hash.random.words.size(); ++i) {
         std::int64_t word = 0;
         if (!record["random"][i].TryGet(word) || word < 0 || word > UINT32_MAX) {

@@ -152,6 +152,27 @@ TEST_F(Replay, TwentyRunsOfOneSeedEndInOneWorld) {
 
 namespace {
 
+TEST(WorldHash, WhatDiffersIsNamedWithTheRecordedFigureFirst) {
+    WorldHash recorded;
+    recorded.positions = 1;
+    recorded.player = {1.0f, 0.0f, 2.0f};
+    recorded.money = 120;
+    recorded.random.words = {1, 2, 3, 4};
+    WorldHash now = recorded;
+    EXPECT_EQ(now.Differences(recorded), "");
+    now.positions = 2;
+    EXPECT_EQ(now.Differences(recorded), "positions");
+    now.player.x = 1.5f;
+    now.money = 150;
+    now.random.words[3] = 5;
+    EXPECT_EQ(
+        now.Differences(recorded),
+        "positions (the player's ship at 1, 0, 2 then 1.5, 0, 2), money 120 then 150, random generator");
+    const std::optional<WorldHash> read = WorldHash::FromJson(now.Json(7));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, now);
+}
+
 struct BadFile {
     const char* text;
     const char* error;
