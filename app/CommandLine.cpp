@@ -193,6 +193,8 @@ std::string CommandLine::Usage() {
            "  --version         print the version and exit\n"
            "  --help            print this help and exit\n"
            "\n"
+           "  tilefleet sim --help   balance sweeps of autopiloted levels and replays (see the README)\n"
+           "\n"
            "Without a display, or with one that no display server answers, the game says so and\n"
            "runs 60 s of headless autopilot.\n"
            "\n"

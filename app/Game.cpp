@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowedRunner.h"
+#include "app/sim/SimCommand.h"
 #include "engine/platform/Platform.h"
 #include "engine/publisher/SimulatedPublisherSdk.h"
 #include "engine/settings/Settings.h"
@@ -35,6 +36,9 @@ void Game::ApplyLanguage(const CommandLine::Options& options) {
 
 int Game::Main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments.front() == Sim::SimCommand::kName) {
+        return Sim::SimCommand::Main({arguments.begin() + 1, arguments.end()});
+    }
     CommandLine::Options options;
     std::string error;
     if (!CommandLine::Parse(arguments, options, error)) {

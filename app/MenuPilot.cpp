@@ -106,7 +106,13 @@ void MenuPilot::Act() {
 }
 
 bool MenuPilot::Press(Engine::Button* button) {
-    if (button == nullptr || !button->IsInteractable() || !button->Press()) {
+    if (button == nullptr || !button->IsInteractable()) {
+        return false;
+    }
+    if (OnPress) {
+        OnPress(*button);
+    }
+    if (!button->Press()) {
         return false;
     }
     _nextPress = Engine::Time::UnscaledElapsed() + kSecondsBetweenPresses;

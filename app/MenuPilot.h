@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "game/balance/LevelManager.h"
 
@@ -24,6 +26,8 @@ namespace Tilefleet {
 class MenuPilot {
 public:
     static constexpr double kSecondsBetweenPresses = 1.0;
+    // Told of every control about to be pressed (an input recording keeps them).
+    static inline std::function<void(Engine::Button&)> OnPress;
 
     void Act();
 

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/DataOverrides.h"
 #include "engine/log/Log.h"
 
 namespace Tilefleet::Content {
@@ -21,7 +22,7 @@ Engine::JsonValue DataFile::Read(std::string_view name) {
     }
     std::ostringstream text;
     text << stream.rdbuf();
-    Engine::JsonParseResult parsed = Engine::JsonValue::Parse(text.str());
+    Engine::JsonParseResult parsed = Engine::JsonValue::Parse(DataOverrides::Apply(name, text.str()));
     if (!parsed.Ok()) {
         Engine::Log::Error("Data file " + path.string() + ": " + parsed.error);
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <bitset>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,16 @@ public:
 
     static InputState& Instance();
 
-    void Enqueue(const QueuedEvent& event) { _queue.push_back(event); }
+    void Enqueue(const QueuedEvent& event) {
+        if (_onEnqueue) {
+            _onEnqueue(event);
+        }
+        _queue.push_back(event);
+    }
+    // Sees every event as it is queued (an input recording); an empty function stops it.
+    void SetEnqueueObserver(std::function<void(const QueuedEvent&)> observer) {
+        _onEnqueue = std::move(observer);
+    }
     // Starts a frame: clears the one-frame flags, retires finished touches, applies the queue and
     // advances the axes by `deltaSeconds`.
     void Poll(float deltaSeconds);
@@ -108,6 +118,7 @@ private:
     std::vector<QueuedEvent> _waiting;
     std::vector<Subject> _changed;
     bool _simulateMouse = true;
+    std::function<void(const QueuedEvent&)> _onEnqueue;
 };
 
 }  // namespace Engine
