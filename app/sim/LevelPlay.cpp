@@ -8,16 +8,18 @@
 #include "engine/storage/Storage.h"
 #include "game/balance/LevelManager.h"
 #include "game/balance/PPSave.h"
+#include "game/panels/DayReward.h"
 
 namespace Tilefleet::Sim {
 
 LevelPlay::LevelPlay(const Setup& setup) {
     // Nothing of an earlier run in this process may reach this one: the stores start empty and
     // closed (so nothing is written to disk), the progress store is made anew, the simulated SDK
-    // forgets its counters.
+    // forgets its counters, and the daily line counts as not yet shown, as in a new process.
     Engine::Storage::Close();
     Engine::Prefs::DeleteAll();
     Voral::Balance::PPSave::DestroyInstance();
+    Kestrow::DayReward::show = false;
     Engine::SimulatedPublisherSdk::Install(
         Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
     Engine::Random::InitState(setup.seed);

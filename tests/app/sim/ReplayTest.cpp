@@ -36,6 +36,9 @@ protected:
     // What a player's hand does in a window, by frame: the start button tapped where it shows, the
     // stick pushed round a slow circle and let go now and then, and a tap on the sea.
     static void Hand(std::int64_t frame) {
+        if (frame == 15) {
+            CloseDailyLine();
+        }
         if (frame == 30) {
             const auto* manager = Voral::Balance::LevelManager::Instance.Get();
             ASSERT_NE(manager, nullptr);
@@ -51,6 +54,20 @@ protected:
         }
         if (frame % 700 == 350) {
             Engine::InputInjector::Tap({540.0f, 700.0f});
+        }
+    }
+
+    // A first start shows the daily line over the start screen; the hand closes it as a player does.
+    static void CloseDailyLine() {
+        const auto* manager = Voral::Balance::LevelManager::Instance.Get();
+        ASSERT_NE(manager, nullptr);
+        const Engine::GameObject* daily = manager->startScreen->DayilPanel.Get();
+        ASSERT_TRUE(daily != nullptr && daily->ActiveInHierarchy());
+        for (int i = 0; i < daily->ChildCount(); ++i) {
+            const Engine::GameObject& child = daily->GetChild(i);
+            if (child.Name() == "CloseButton") {
+                Engine::InputInjector::Tap(child.GetComponent<Engine::Button>()->ScreenRect().Center());
+            }
         }
     }
 
