@@ -146,7 +146,7 @@ void ScoreMenu::SetReward() {
         if (bridge != nullptr) {
             bridge->ShowFullReward("");
         }
-        Engine::Prefs::SetInt(kLevelsVauleKey, Engine::Prefs::GetInt(kLevelsVauleKey, 1) + 1);
+        Engine::Prefs::AddInt(kLevelsVauleKey, 1, 1);
         Engine::Log::Info(".5关.");
         return;
     }
