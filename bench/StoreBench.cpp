@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Storage.h"
 
@@ -46,5 +49,40 @@ void PrefsWriteAndFlush(benchmark::State& state) {
 }
 
 BENCHMARK(PrefsWriteAndFlush)->Name("Store/PrefsWriteAndFlush")->Unit(benchmark::kMicrosecond);
+
+// Frames that write and end with the frame loop's flush while another connection holds the
+// database's write lock the whole time: what a frame costs when the store is busy. Besides the
+// mean it reports the slowest frame, which is what the player feels.
+void FlushWhileLocked(benchmark::State& state) {
+    std::string folder = (std::filesystem::temp_directory_path() / "tilefleet-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr || !Engine::Storage::Open(folder)) {
+        state.SkipWithError("cannot open a database in a temporary folder");
+        return;
+    }
+    Engine::Prefs::SetInt("Money", 0);
+    Engine::Storage::Flush();
+    Engine::Database other;
+    if (!other.Open(Engine::Storage::DatabasePath(), 0) || !other.Begin()) {
+        state.SkipWithError("cannot take the write lock from a second connection");
+        return;
+    }
+    int round = 0;
+    std::chrono::steady_clock::duration slowest{};
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        Engine::Prefs::SetInt("Money", ++round);
+        Engine::Storage::FlushIfDirty();
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - started);
+    }
+    state.counters["slowest_frame_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
+    state.counters["writes_pending"] = Engine::Storage::HasPendingWrites() ? 1 : 0;
+
+    other.Rollback();
+    other.Close();
+    Engine::Storage::Close();
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(FlushWhileLocked)->Name("Store/FlushWhileLocked")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
