@@ -26,10 +26,13 @@ bench: configure-release
 # An hour of simulated autopiloted play in the sanitizer build, in a sea where strong enemies wait
 # next to the player, so the scene reloads again and again; it prints the resident memory and its
 # peak every ten simulated minutes. Not part of `make test`. SOAK_SECONDS=600 for a shorter one.
+# AddressSanitizer keeps freed memory aside (256 MB by default) to catch late uses; a smaller
+# quarantine keeps that from hiding the game's own memory in the figures.
 SOAK_SECONDS ?= 3600
+SOAK_ASAN_OPTIONS ?= quarantine_size_mb=16
 soak: asan
 	cmake --build $(ASAN) -j $(JOBS) --target tilefleet_soak
-	$(ASAN)/soak/tilefleet_soak soak/sandbox.json $(SOAK_SECONDS)
+	ASAN_OPTIONS=$(SOAK_ASAN_OPTIONS) $(ASAN)/soak/tilefleet_soak soak/sandbox.json $(SOAK_SECONDS)
 
 bootstrap:
 	scripts/bootstrap
