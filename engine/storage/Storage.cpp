@@ -21,10 +21,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Start-up may wait a moment for another connection's checkpoint, and so may the last flush at
-// exit, whose writes have no later chance; a frame's flush may not wait.
+// exit, whose writes have no later chance; a frame's flush does not wait at all: a lock held
+// elsewhere fails it at once, and the back-off below decides when to try again.
 constexpr int kOpenBusyMilliseconds = 1000;
 constexpr int kCloseBusyMilliseconds = 1000;
-constexpr int kFrameBusyMilliseconds = 2;
+constexpr int kFrameBusyMilliseconds = 0;
 // After a failed flush the frames leave the file alone for a while, twice as long after each
 // further failure: a fault that lasts costs the frames nothing, one that clears is soon noticed.
 constexpr Clock::duration kFirstRetryDelay = std::chrono::milliseconds(50);

@@ -19,9 +19,9 @@ class KeyValueStore;
 // files, and a fresh one started, with an error logged. A fault that says nothing about the
 // file's contents (permissions, I/O, a full disk, a directory in place of the log) leaves the file
 // as it is: a file that could not be read leaves the run in memory; one that was read but cannot be
-// written keeps the run's writes pending and tries again later. A flush never waits more than a
-// couple of milliseconds for another connection's write lock; after a failed flush FlushIfDirty
-// waits a little longer before each further attempt. Main thread only.
+// written keeps the run's writes pending and tries again later. A flush never waits for another
+// connection's write lock; after a failed flush FlushIfDirty waits a little longer before each
+// further attempt. Main thread only.
 class Storage {
 public:
     static constexpr const char* kFileName = "tilefleet.db";
