@@ -9,7 +9,7 @@ OPTIMISED := $(BUILD)/optimised
 JOBS      ?= $(shell nproc)
 ARGS      ?=
 
-.PHONY: play test bench bootstrap configure-release release asan optimised format clean
+.PHONY: play test bench soak bootstrap configure-release release asan optimised format clean
 
 play: configure-release
 	cmake --build $(RELEASE) -j $(JOBS) --target tilefleet
@@ -22,6 +22,17 @@ test: release asan optimised
 bench: configure-release
 	cmake --build $(RELEASE) -j $(JOBS) --target tilefleet_bench
 	$(RELEASE)/bench/tilefleet_bench $(ARGS)
+
+# An hour of simulated autopiloted play in the sanitizer build, in a sea where strong enemies wait
+# next to the player, so the scene reloads again and again; it prints the resident memory and its
+# peak every ten simulated minutes. Not part of `make test`. SOAK_SECONDS=600 for a shorter one.
+# AddressSanitizer keeps freed memory aside (256 MB by default) to catch late uses; a smaller
+# quarantine keeps that from hiding the game's own memory in the figures.
+SOAK_SECONDS ?= 3600
+SOAK_ASAN_OPTIONS ?= quarantine_size_mb=16
+soak: asan
+	cmake --build $(ASAN) -j $(JOBS) --target tilefleet_soak
+	ASAN_OPTIONS=$(SOAK_ASAN_OPTIONS) $(ASAN)/soak/tilefleet_soak soak/sandbox.json $(SOAK_SECONDS)
 
 bootstrap:
 	scripts/bootstrap

@@ -4,19 +4,13 @@
 
 namespace Engine {
 
-namespace {
-
-// Long enough to ride out another connection's checkpoint, short enough not to stall start-up.
-constexpr int kBusyTimeoutMilliseconds = 1000;
-
-}  // namespace
-
 Database::~Database() {
     Close();
 }
 
-bool Database::Open(const std::filesystem::path& file) {
+bool Database::Open(const std::filesystem::path& file, int busyMilliseconds) {
     Close();
+    _openFailure = 0;
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(
         file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -27,12 +21,20 @@ bool Database::Open(const std::filesystem::path& file) {
         return false;
     }
     _handle = handle;
-    sqlite3_busy_timeout(_handle, kBusyTimeoutMilliseconds);
+    SetBusyTimeout(busyMilliseconds);
     // Preparing reads the file's schema, so a file that is not a database fails here.
     _begin = Prepare("BEGIN IMMEDIATE");
     _commit = Prepare("COMMIT");
     _rollback = Prepare("ROLLBACK");
     return _begin.IsValid() && _commit.IsValid() && _rollback.IsValid();
+}
+
+void Database::SetBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(_handle, milliseconds);
+}
+
+bool Database::IsReadOnly() const {
+    return _handle != nullptr && sqlite3_db_readonly(_handle, "main") == 1;
 }
 
 void Database::Close() {
@@ -83,8 +85,18 @@ std::string Database::ErrorText() const {
 }
 
 bool Database::ErrorIsBusy() const {
-    const int code = (_handle != nullptr ? sqlite3_errcode(_handle) : _openFailure) & 0xff;
+    const int code = LatestCode();
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+bool Database::ErrorIsDamage() const {
+    // SQLITE_ERROR is what a statement meets in a readable file whose tables are not its own.
+    const int code = LatestCode();
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+int Database::LatestCode() const {
+    return (_handle != nullptr ? sqlite3_errcode(_handle) : _openFailure) & 0xff;
 }
 
 }  // namespace Engine

@@ -18,9 +18,14 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the file, creating it when missing. A file that is not a database may only fail here
-    // or at the first statement that reads it.
-    bool Open(const std::filesystem::path& file);
+    // Opens the file, creating it when missing, for reading and writing or, when the file may
+    // only be read, for reading. A file that is not a database may only fail here or at the first
+    // statement that reads it. A statement finding the file locked by another connection waits up
+    // to `busyMilliseconds` for it.
+    bool Open(const std::filesystem::path& file, int busyMilliseconds);
+    void SetBusyTimeout(int milliseconds);
+    // Whether the file could only be opened for reading.
+    bool IsReadOnly() const;
     void Close();
     // Closes without the final checkpoint, which would also write into the database and delete
     // its -wal and -shm files: for a file that is left as it is.
@@ -42,8 +47,14 @@ public:
     std::string ErrorText() const;
     // Whether the latest failure came from another connection holding a lock on the file.
     bool ErrorIsBusy() const;
+    // Whether the latest failure came from the file itself: damaged, not a database, or holding
+    // tables other than the statements expect. Any other failure (permissions, I/O, a full disk,
+    // a lock) says nothing about the file's contents.
+    bool ErrorIsDamage() const;
 
 private:
+    int LatestCode() const;
+
     sqlite3* _handle = nullptr;
     int _openFailure = 0;
     std::string _openFailureText;

@@ -62,16 +62,22 @@ void KeyValueStore::Clear() {
 
 bool KeyValueStore::Attach(Database& database) {
     if (!database.Exec("CREATE TABLE IF NOT EXISTS " + _table +
-                       " (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID") ||
-        !Load(database)) {
+                       " (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID")) {
+        return false;
+    }
+    // Each statement is checked before the next is prepared, which would replace the reason.
+    _delete = database.Prepare("DELETE FROM " + _table + " WHERE key = ?1");
+    if (!_delete.IsValid()) {
+        return false;
+    }
+    _deleteAll = database.Prepare("DELETE FROM " + _table);
+    if (!_deleteAll.IsValid()) {
         return false;
     }
     _upsert = database.Prepare("INSERT INTO " + _table +
                                " (key, type, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO UPDATE SET "
                                "type = excluded.type, value = excluded.value");
-    _delete = database.Prepare("DELETE FROM " + _table + " WHERE key = ?1");
-    _deleteAll = database.Prepare("DELETE FROM " + _table);
-    return _upsert.IsValid() && _delete.IsValid() && _deleteAll.IsValid();
+    return _upsert.IsValid();
 }
 
 void KeyValueStore::Detach() {

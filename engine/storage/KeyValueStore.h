@@ -13,7 +13,7 @@ namespace Engine {
 
 class Database;
 
-// The in-memory copy of one table of the database. Every row is read at Attach; reads and writes
+// The in-memory copy of one table of the database. Every row is read at Load; reads and writes
 // then work on memory, and the writes since the last commit wait for WriteChanges. Rows it cannot
 // read are logged, kept out of memory and left in the table. Writing an integer to a key that
 // already exists allocates nothing, and neither does writing it to the database.
@@ -36,9 +36,10 @@ public:
     // Forgets every value and every pending change.
     void Clear();
 
-    // Creates the table when missing, loads its rows and prepares the writes; false on a
-    // database error.
+    // Creates the table when missing and prepares the writes; false on a database error.
     bool Attach(Database& database);
+    // Reads every row of the attached table into memory; false on a database error.
+    bool Load(Database& database);
     void Detach();
     // Writes the pending changes inside the caller's transaction. False on a database error, and
     // the changes stay pending until CommitChanges.
@@ -63,7 +64,6 @@ private:
 
     Slot& Change(std::string_view key, ValueType type);
     void MarkChanged(Node& node);
-    bool Load(Database& database);
     void LoadRow(const Statement& rows);
     void SkipRow(std::string_view key, std::string_view reason) const;
     bool Write(const Node& node);

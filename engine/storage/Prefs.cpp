@@ -14,6 +14,12 @@ int Prefs::GetInt(std::string_view key, int fallback) {
     return value != nullptr ? static_cast<int>(value->integer) : fallback;
 }
 
+int Prefs::AddInt(std::string_view key, int amount, int fallback) {
+    const int value = SaturatedInt(std::int64_t{GetInt(key, fallback)} + amount);
+    SetInt(key, value);
+    return value;
+}
+
 void Prefs::SetString(std::string_view key, std::string_view value) {
     Storage::PrefsStore().SetText(key, ValueType::String, value);
 }

@@ -11,6 +11,9 @@ class Prefs {
 public:
     static void SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key, int fallback = 0);
+    // Adds `amount` to the integer under `key` (`fallback` when absent), stopping at the edge of
+    // the int range, and answers the new value: for counters.
+    static int AddInt(std::string_view key, int amount, int fallback = 0);
     static void SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     static bool HasKey(std::string_view key);

@@ -1,6 +1,8 @@
 #include "engine/storage/StoredValue.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace Engine {
@@ -16,6 +18,11 @@ constexpr std::array<std::pair<ValueType, std::string_view>, 6> kNames{
      {ValueType::Vector3List, "vector3_list"}}};
 
 }  // namespace
+
+int SaturatedInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 std::string_view TypeName(ValueType type) {
     for (const auto& [candidate, name] : kNames) {

@@ -16,6 +16,10 @@ struct StoredValue {
     std::string text;
 };
 
+// `value` brought into the int range, stopping at its edge: the stored integers the game adds to
+// (balances, counters) saturate there rather than wrap into a negative number.
+int SaturatedInt(std::int64_t value);
+
 // "int", "string", "bool", "datetime", "int_list", "vector3_list".
 std::string_view TypeName(ValueType type);
 // False for a name that is none of these.

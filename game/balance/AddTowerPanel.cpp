@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/balance/CurrencyMath.h"
 #include "game/balance/PPSave.h"
 #include "game/balance/UnlockableEntities.h"
 #include "game/balance/UnlockedBuildingsAdder.h"
@@ -28,7 +29,8 @@ void AddTowerPanel::Start() {
         DrawRandom();
         return;
     }
-    const int index = Engine::Prefs::GetInt(Voral::Balance::PPSave::kLevelKey) + kLevelOffset;
+    const int index = Voral::Currency::CurrencyMath::Add(
+        Engine::Prefs::GetInt(Voral::Balance::PPSave::kLevelKey), kLevelOffset);
     Engine::Log::Info(std::to_string(index));
     // Past the end of the list there is nothing more to offer: no panel.
     if (index < 0 || static_cast<std::size_t>(index) >= buildings.size()) {
@@ -83,8 +85,7 @@ void AddTowerPanel::AddTower() {
     }
     if (type == 2) {
         Voral::Balance::UnlockableEntities::UnlockBuildingByAds(
-            *building,
-            [] { Engine::Prefs::SetInt(kTowerIndexKey, Engine::Prefs::GetInt(kTowerIndexKey) + 1); }, true);
+            *building, [] { Engine::Prefs::AddInt(kTowerIndexKey, 1); }, true);
         Close();
         return;
     }

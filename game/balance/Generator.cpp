@@ -99,9 +99,7 @@ void Generator::StartStage(int level, int stage) {
 }
 
 void Generator::CountStageStart() const {
-    const int started =
-        Engine::Prefs::HasKey(kStageStartCountKey) ? Engine::Prefs::GetInt(kStageStartCountKey) + 1 : 1;
-    Engine::Prefs::SetInt(kStageStartCountKey, started);
+    Engine::Prefs::AddInt(kStageStartCountKey, 1);
 }
 
 void Generator::ShowStage() const {

@@ -60,7 +60,7 @@ void LevelManager::StartGame() {
     isUiPanel = false;
     isPlayerGetRevive = false;
     level = Engine::Prefs::GetInt(kLevelKey);
-    Engine::Prefs::SetInt(kLevelStartCountKey, Engine::Prefs::GetInt(kLevelStartCountKey) + 1);
+    Engine::Prefs::AddInt(kLevelStartCountKey, 1);
     _phase = Phase::Running;
     _levelCounted = false;
     generator->StartStage(level, 0);
@@ -164,7 +164,7 @@ void LevelManager::FinishLevel() {
         hud->UpdateMoney();
     }
     if (!_levelCounted) {
-        Engine::Prefs::SetInt(kLevelKey, Engine::Prefs::GetInt(kLevelKey) + 1);
+        Engine::Prefs::AddInt(kLevelKey, 1);
         _levelCounted = true;
     }
     Engine::Time::SetTimeScale(1.0f);

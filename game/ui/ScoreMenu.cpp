@@ -1,6 +1,7 @@
 #include "game/ui/ScoreMenu.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -77,7 +78,7 @@ void ScoreMenu::OnEnable() {
     }
     const int level = Engine::Prefs::GetInt("Level");
     SetText(Clevel, std::to_string(level));
-    SetText(Nlevel, std::to_string(level + 1));
+    SetText(Nlevel, std::to_string(std::int64_t{level} + 1));
     isGetBonus = false;
     StartRoutine(NewTowerBar(static_cast<float>(stage) / kStageCount));
     if (NextButton) {
@@ -146,7 +147,7 @@ void ScoreMenu::SetReward() {
         if (bridge != nullptr) {
             bridge->ShowFullReward("");
         }
-        Engine::Prefs::SetInt(kLevelsVauleKey, Engine::Prefs::GetInt(kLevelsVauleKey, 1) + 1);
+        Engine::Prefs::AddInt(kLevelsVauleKey, 1, 1);
         Engine::Log::Info(".5关.");
         return;
     }

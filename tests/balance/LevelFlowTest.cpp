@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -175,6 +176,22 @@ TEST_F(LevelFlow, WinningTheFifthStageRaisesLevelOnceAndGoesToTheSceneAfterTheLe
 
     EXPECT_EQ(Engine::Prefs::GetInt("Level"), 5);
     EXPECT_EQ(app.Scenes().ActiveScene().BuildIndex(), LevelManager::kWinScene);
+}
+
+TEST_F(LevelFlow, StoredCountersAtTheLargestIntStayThereThroughAWholeLevel) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const char* const counters[] = {"Level", "LevelStartCountAllTime", "StageStartCountAllTime",
+                                    Voral::UI::ScoreMenu::kLevelsVauleKey};
+    for (const char* key : counters) {
+        Engine::Prefs::SetInt(key, kLargest);
+    }
+    Manager().StartGame();
+    for (int stage = 0; stage < 5; ++stage) {
+        WinAndGoOn();
+    }
+    for (const char* key : counters) {
+        EXPECT_EQ(Engine::Prefs::GetInt(key), kLargest) << key;
+    }
 }
 
 TEST_F(LevelFlow, RepeatedNextPressesWhileTheTowerGateHoldsRaiseLevelOnceAndTheGateOpensLater) {

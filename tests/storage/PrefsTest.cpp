@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/log/LogCapture.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Storage.h"
@@ -33,6 +35,19 @@ TEST_F(Prefs, ValuesWrittenBeforeReopeningAreReadBack) {
     EXPECT_EQ(Engine::Prefs::GetString("name"), "Kapitän \"Ø\"");
     EXPECT_TRUE(Engine::Prefs::HasKey("empty"));
     EXPECT_EQ(Engine::Prefs::GetString("empty", "fallback"), "");
+}
+
+TEST_F(Prefs, AddIntCountsFromTheFallbackAndStopsAtTheEdgesOfTheIntRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    constexpr int kSmallest = std::numeric_limits<int>::min();
+    EXPECT_EQ(Engine::Prefs::AddInt("starts", 1), 1);
+    EXPECT_EQ(Engine::Prefs::AddInt("shown", 1, 1), 2);
+    Engine::Prefs::SetInt("high", kLargest - 1);
+    EXPECT_EQ(Engine::Prefs::AddInt("high", 5), kLargest);
+    EXPECT_EQ(Engine::Prefs::AddInt("high", 1), kLargest);
+    Engine::Prefs::SetInt("low", kSmallest + 1);
+    EXPECT_EQ(Engine::Prefs::AddInt("low", -5), kSmallest);
+    EXPECT_EQ(Engine::Prefs::GetInt("low"), kSmallest);
 }
 
 TEST_F(Prefs, AbsentKeyAnswersTheFallbackWithoutAnError) {

@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/Storage.h"
 #include "tests/storage/DataFolder.h"
+#include "tests/storage/FileSizeLimit.h"
+#include "tests/storage/OrdinaryUser.h"
 #include "tests/storage/RawDatabase.h"
 
 using Engine::LogCapture;
@@ -159,24 +162,6 @@ TEST_F(Storage, CloseWritesWhatIsPending) {
 
     RawDatabase raw(DatabaseFile());
     EXPECT_EQ(raw.Integer("SELECT value FROM prefs WHERE key = 'coins'"), 9);
-}
-
-TEST_F(Storage, AFlushThatCannotWriteKeepsTheWritesForTheNextOne) {
-    ASSERT_TRUE(Engine::Storage::Open(folder));
-    RawDatabase other(DatabaseFile());
-    other.Exec("BEGIN IMMEDIATE");
-    Engine::Prefs::SetInt("coins", 3);
-    LogCapture log;
-
-    Engine::Storage::Flush();
-    EXPECT_TRUE(log.Contains("cannot write to", LogKind::Error));
-    EXPECT_TRUE(Engine::Storage::HasPendingWrites());
-    EXPECT_EQ(Engine::Prefs::GetInt("coins"), 3);
-
-    other.Exec("ROLLBACK");
-    Engine::Storage::Flush();
-    EXPECT_FALSE(Engine::Storage::HasPendingWrites());
-    EXPECT_EQ(other.Integer("SELECT value FROM prefs WHERE key = 'coins'"), 3);
 }
 
 TEST_F(Storage, ACommittedFlushSurvivesTheProcessBeingKilled) {
@@ -349,6 +334,157 @@ TEST_F(Storage, AFolderThatCannotBeCreatedLeavesTheStoresInMemory) {
     Engine::SaveFile::Save("BuildRes", 1);
     Engine::Storage::Flush();
     EXPECT_EQ(Engine::SaveFile::Load("BuildRes", 0), 1);
+}
+
+// Faults of the file system or of permissions are not damage: the player's file is kept as it is.
+TEST_F(Storage, AReadOnlyDatabaseIsReadLeftUntouchedAndWrittenOnceItCanBe) {
+    WriteSampleDatabase();
+    fs::permissions(DatabaseFile(), fs::perms::owner_write, fs::perm_options::remove);
+    const std::string before = ReadFile(DatabaseFile());
+    LogCapture log;
+    {
+        Tests::OrdinaryUser player;
+        ASSERT_TRUE(Engine::Storage::Open(folder));
+        EXPECT_EQ(Engine::SaveFile::Load("BuildRes", 0), 110) << "the progress is read";
+        EXPECT_EQ(ErrorsMentioning(log, "is read-only").size(), 1u);
+        Engine::SaveFile::Save("BuildRes", 250);
+        Engine::Storage::Flush();
+        EXPECT_TRUE(Engine::Storage::HasPendingWrites());
+        EXPECT_EQ(Engine::SaveFile::Load("BuildRes", 0), 250);
+        EXPECT_TRUE(MovedAside(folder).empty());
+        EXPECT_TRUE(ReadFile(DatabaseFile()) == before) << "the file is untouched";
+
+        fs::permissions(DatabaseFile(), fs::perms::owner_write, fs::perm_options::add);
+        Engine::Storage::Flush();
+        EXPECT_FALSE(Engine::Storage::HasPendingWrites()) << "the kept writes land once the file is writable";
+        Engine::Storage::Close();
+    }
+    RawDatabase raw(DatabaseFile());
+    EXPECT_EQ(raw.Integer("SELECT value FROM save WHERE key = 'BuildRes'"), 250);
+    EXPECT_EQ(raw.Integer("SELECT count(*) FROM prefs"), 200);
+}
+
+TEST_F(Storage, AFullDiskAtStartLeavesTheDatabaseUntouchedForTheNextRun) {
+    WriteSampleDatabase();
+    const std::string before = ReadFile(DatabaseFile());
+    LogCapture log;
+    {
+        // Too little room for the database's shared-memory index.
+        Tests::FileSizeLimit full(8192);
+        EXPECT_FALSE(Engine::Storage::Open(folder));
+        Engine::Prefs::SetInt("coins", 1);
+        Engine::Storage::Close();
+    }
+    EXPECT_TRUE(log.Contains("left as it is", LogKind::Error));
+    EXPECT_TRUE(MovedAside(folder).empty());
+    EXPECT_TRUE(ReadFile(DatabaseFile()) == before);
+
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    EXPECT_EQ(Engine::SaveFile::Load("BuildRes", 0), 110);
+    EXPECT_EQ(Engine::Prefs::GetString("key199"), std::string(100, 'x'));
+    EXPECT_FALSE(Engine::Prefs::HasKey("coins"));
+}
+
+TEST_F(Storage, AFullDiskWhilePlayingKeepsTheWritesAndTheFileHealthy) {
+    WriteSampleDatabase();
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    LogCapture log;
+    {
+        Tests::FileSizeLimit full(fs::file_size(DatabaseFile()));
+        for (int i = 0; i < 100; ++i) {
+            Engine::Prefs::SetString("big" + std::to_string(i), std::string(1000, 'y'));
+        }
+        Engine::Storage::Flush();
+        Engine::Storage::Flush();
+        EXPECT_TRUE(Engine::Storage::HasPendingWrites());
+    }
+    EXPECT_EQ(ErrorsMentioning(log, "cannot write to").size(), 1u);
+    {
+        RawDatabase raw(DatabaseFile());
+        EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(raw.Integer("SELECT count(*) FROM prefs"), 200);
+    }
+    EXPECT_TRUE(MovedAside(folder).empty());
+
+    Engine::Storage::Flush();
+    EXPECT_FALSE(Engine::Storage::HasPendingWrites()) << "written once there is room";
+    Reopen();
+    EXPECT_EQ(Engine::Prefs::GetString("big99"), std::string(1000, 'y'));
+}
+
+TEST_F(Storage, AStrayDirectoryInPlaceOfTheLogLeavesTheDatabaseUntouched) {
+    WriteSampleDatabase();
+    const fs::path log = fs::path(DatabaseFile()) += "-wal";
+    fs::create_directory(log);
+    const std::string before = ReadFile(DatabaseFile());
+    LogCapture capture;
+
+    EXPECT_FALSE(Engine::Storage::Open(folder));
+    EXPECT_TRUE(capture.Contains("tilefleet.db-wal is a directory", LogKind::Error));
+    EXPECT_TRUE(MovedAside(folder).empty());
+    EXPECT_TRUE(fs::is_directory(log));
+    EXPECT_TRUE(ReadFile(DatabaseFile()) == before);
+    Engine::Prefs::SetInt("coins", 1);
+    EXPECT_EQ(Engine::Prefs::GetInt("coins"), 1) << "the run plays from memory";
+    Engine::Storage::Close();
+
+    fs::remove(log);
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    EXPECT_EQ(Engine::SaveFile::Load("BuildRes", 0), 110);
+}
+
+TEST_F(Storage, AFlushThatFindsTheWriteLockHeldSaysOnceThatTheStoreIsBusyAndKeepsTheWrites) {
+    ASSERT_TRUE(Engine::Storage::Open(folder));
+    RawDatabase other(DatabaseFile());
+    other.Exec("BEGIN IMMEDIATE");
+    LogCapture log;
+    for (int frame = 1; frame <= 5; ++frame) {
+        Engine::Prefs::SetInt("coins", frame);
+        Engine::Storage::Flush();
+    }
+    EXPECT_EQ(ErrorsMentioning(log, "is busy").size(), 1u);
+    EXPECT_TRUE(Engine::Storage::HasPendingWrites());
+    EXPECT_EQ(Engine::Prefs::GetInt("coins"), 5);
+
+    other.Exec("ROLLBACK");
+    Engine::Storage::Flush();
+    EXPECT_FALSE(Engine::Storage::HasPendingWrites());
+    EXPECT_EQ(other.Integer("SELECT value FROM prefs WHERE key = 'coins'"), 5);
+}
+
+TEST_F(Storage, ASecondInstanceOnTheSameFolderPlaysWithoutSaving) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    ASSERT_NE(first, -1);
+    if (first == 0) {
+        Engine::Log::SetEchoToStderr(false);
+        const char opened = Engine::Storage::Open(folder) ? 'y' : 'n';
+        Engine::Prefs::SetInt("coins", 100);
+        Engine::Storage::Flush();
+        [[maybe_unused]] const auto written = write(ready[1], &opened, 1);
+        pause();
+        std::_Exit(0);
+    }
+    close(ready[1]);
+    char opened = 0;
+    ASSERT_EQ(read(ready[0], &opened, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(opened, 'y');
+    LogCapture log;
+
+    EXPECT_FALSE(Engine::Storage::Open(folder));
+    EXPECT_TRUE(log.Contains("another instance of the game", LogKind::Error));
+    EXPECT_FALSE(Engine::Prefs::HasKey("coins")) << "nothing of the first instance's store is used";
+    Engine::Prefs::SetInt("coins", 5);
+    Engine::Storage::Flush();
+    EXPECT_EQ(RawDatabase(DatabaseFile()).Integer("SELECT value FROM prefs WHERE key = 'coins'"), 100);
+
+    kill(first, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    ASSERT_TRUE(Engine::Storage::Open(folder)) << "the lock of a killed instance goes with it";
+    EXPECT_EQ(Engine::Prefs::GetInt("coins"), 100);
 }
 
 class EnvironmentVariable {
