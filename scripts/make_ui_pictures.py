@@ -387,6 +387,8 @@ ICONS = [
     ("gear", gear), ("sound_on", sound_on), ("sound_off", sound_off), ("vibration", vibration),
     ("water", water), ("close", close), ("back", back),
 ]
+import pictures_skins  # noqa: E402  (draws with the shapes above)
+ICONS += [(name, lambda layers=layers: layers) for name, layers in pictures_skins.icons(globals())]
 
 # ---------------------------------------------------------------------------------------------------
 # Nine-slice backgrounds: white, so the widget's colour tints them; the corners keep their rounding.
