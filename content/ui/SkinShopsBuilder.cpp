@@ -146,7 +146,7 @@ void BuildMeshes(GameObject& root, GameObject& canvas, Voral::UI::StartScreen& s
     }
     layout.meshes = &meshes;
     layout.meshPanel = &panel;
-    layout.openMeshes = &ShopButton(root, "DeckShopButton", {200.0f, 450.0f}, "   DECKS", "deck_3", panel);
+    layout.openMeshes = &ShopButton(root, "DeckShopButton", {200.0f, 450.0f}, "DECKS", "deck_3", panel);
 }
 
 void BuildHats(GameObject& root, GameObject& canvas, Voral::UI::StartScreen& screen, const SkinsData& data,
@@ -175,7 +175,7 @@ void BuildHats(GameObject& root, GameObject& canvas, Voral::UI::StartScreen& scr
     }
     layout.hats = &hats;
     layout.hatPanel = &panel;
-    layout.openHats = &ShopButton(root, "HatShopButton", {560.0f, 450.0f}, "   HATS", "hat_4", panel);
+    layout.openHats = &ShopButton(root, "HatShopButton", {560.0f, 450.0f}, "HATS", "hat_4", panel);
 }
 }  // namespace
 
