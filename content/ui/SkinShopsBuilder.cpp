@@ -69,8 +69,8 @@ Cell MakeCell(GameObject& parent, const std::string& name, Vector2 corner, float
 }
 
 Vector2 GridCorner(int i) {
-    const float x = 95.0f + kCellStep * static_cast<float>(i % kColumns);
-    const float y = kPlateSize.y - 260.0f - kCellStep * static_cast<float>(i / kColumns);
+    const float x = 50.0f + kCellStep * static_cast<float>(i % kColumns);
+    const float y = kPlateSize.y - 380.0f - kCellStep * static_cast<float>(i / kColumns);
     return {x, y};
 }
 

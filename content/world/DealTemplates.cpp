@@ -42,7 +42,7 @@ void AddFloat(GameObject& root, const char* name) {
     root.SetName(name);
     root.SetTag(kDealTag);
     root.AddComponent<Engine::BoxCollider>().SetSize(Vector3(kFloatSize, 0.6f, kFloatSize));
-    AddShape(root, "Buoy", "Barrel", Vector3(0.0f, -0.2f, 0.0f), Vector3(1.6f, 0.5f, 1.6f), kBuoy);
+    AddShape(root, "Buoy", "Barrel", Vector3(0.0f, -0.2f, 0.0f), Vector3(3.0f, 0.5f, 3.0f), kBuoy);
     root.AddComponent<Voral::MapDeal::MapDealObject>();
     root.AddComponent<Voral::World::WaterBob>();
 }
@@ -69,7 +69,7 @@ void BuildRaftMeshDeal(GameObject& root) {
 
 void BuildMoneyGemDeal(GameObject& root) {
     AddFloat(root, "MoneyGemDeal");
-    AddShape(root, "Purse", "Chest", Vector3(0.0f, 0.3f, 0.0f), Vector3(1.2f), kPurse);
+    AddShape(root, "Purse", "Chest", Vector3(0.0f, 0.3f, 0.0f), Vector3(1.0f), kPurse);
 }
 
 // The turret raft as the sea's own, but tagged so that no raft side takes it yet.

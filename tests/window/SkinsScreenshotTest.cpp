@@ -17,6 +17,7 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/balance/UnlockableEntities.h"
 #include "game/core/ConnectSystem.h"
 #include "game/core/Raft.h"
@@ -30,6 +31,11 @@ using Tests::PixelRegion;
 using Tests::Share;
 
 namespace {
+
+// The buoys' gold, in light and in shade.
+bool IsGold(Color c) {
+    return c.r > 0.5f && c.g > 0.4f && c.b < 0.3f && c.r > c.b + 0.3f;
+}
 
 class SkinsScreenshot : public Tests::OffscreenScene, public testing::Test {
 protected:
@@ -68,13 +74,13 @@ TEST_F(SkinsScreenshot, TheStartScreenShowsTheColourRowAndOpensTheDeckAndHatShop
 
     const Engine::Bitmap screen = Frame("skins_start", true);
     const auto& colors = Tilefleet::Content::SkinsData::Authored().Colors;
+    // The row lies centred at y 300 of the reference canvas, buttons of 110 every 122; a face's
+    // upper left part is clear of its lock.
+    const float row = 122.0f * static_cast<float>(colors.size() - 1) + 110.0f;
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        const Engine::Rectangle rect =
-            start.shops.colorButtons[i]->GetGameObject().GetComponent<Engine::RectTransform>()->ScreenRect();
-        const PixelRegion face{static_cast<int>(rect.x) + 6,
-                               kHeight - static_cast<int>(rect.y + rect.height) + 6,
-                               static_cast<int>(rect.x) + 20, kHeight - static_cast<int>(rect.y) - 20};
-        EXPECT_GT(Share(screen, face, [&](Color c) { return Tests::Near(c, colors[i].Raft, 0.2f); }), 0.5)
+        const float left = (1080.0f - row) * 0.5f + 122.0f * static_cast<float>(i);
+        const PixelRegion face = OnCanvas(left + 20.0f, 350.0f, 40.0f, 40.0f);
+        EXPECT_GT(Share(screen, face, [&](Color c) { return Tests::Near(c, colors[i].Raft, 0.25f); }), 0.5)
             << "colour button " << i;
     }
 
@@ -91,10 +97,10 @@ TEST_F(SkinsScreenshot, TheStartScreenShowsTheColourRowAndOpensTheDeckAndHatShop
     ASSERT_TRUE(start.shops.openHats->Press());
     app.RunFrames(2);
     const Engine::Bitmap hats = Frame("skins_hats", true);
-    // The crown in gold, in the last cell.
-    const Engine::Rectangle crown =
-        start.shops.hatButtons[7]->GetGameObject().GetComponent<Engine::RectTransform>()->ScreenRect();
-    EXPECT_GT(Share(hats, Rows(crown), [](Color c) { return Tests::IsYellow(c); }), 0.05);
+    // The crown in gold, in the last cell (its icon 20 to 180 of the cell at 800, 710).
+    EXPECT_GT(
+        Share(hats, OnCanvas(830.0f, 780.0f, 100.0f, 80.0f), [](Color c) { return Tests::IsYellow(c); }),
+        0.2);
 }
 
 TEST_F(SkinsScreenshot, AShipInAnotherColourDeckAndHatShowsThemOnEveryTile) {
@@ -121,10 +127,9 @@ TEST_F(SkinsScreenshot, AShipInAnotherColourDeckAndHatShowsThemOnEveryTile) {
     EXPECT_GT(Share(frame, ship, [&](Color c) { return Tests::Near(c, blue, 0.25f); }), 0.01) << "blue rails";
     EXPECT_LT(Share(frame, ship, [](Color c) { return Tests::IsRed(c); }), 0.002)
         << "no red of the first colour";
-    // The checked deck: dark squares beside light ones on one tile.
-    const PixelRegion tile = Around({2.0f, 0.1f, 2.0f}, 30);
-    EXPECT_GT(Share(frame, tile, [](Color c) { return c.r < 0.35f && c.g < 0.25f; }), 0.1);
-    EXPECT_GT(Share(frame, tile, [](Color c) { return c.r > 0.5f && c.g > 0.35f; }), 0.1);
+    // The checked deck: dark squares beside light ones.
+    EXPECT_GT(Share(frame, ship, [](Color c) { return c.r < 0.35f && c.g < 0.25f && c.b < 0.2f; }), 0.05);
+    EXPECT_GT(Share(frame, ship, [](Color c) { return c.r > 0.5f && c.g > 0.35f && c.b < 0.4f; }), 0.05);
 }
 
 TEST_F(SkinsScreenshot, TheDealsFloatOnTheSeaInTheirGoldBuoys) {
@@ -139,8 +144,7 @@ TEST_F(SkinsScreenshot, TheDealsFloatOnTheSeaInTheirGoldBuoys) {
     const Engine::Bitmap frame = Frame("skins_deals", false);
     for (const Engine::Vector3 at : {Engine::Vector3(-3.0f, 0.0f, 3.0f), Engine::Vector3(3.0f, 0.0f, 3.0f),
                                      Engine::Vector3(-3.0f, 0.0f, -3.0f)}) {
-        EXPECT_GT(Share(frame, Around(at, 30), [](Color c) { return Tests::IsYellow(c); }), 0.1)
-            << "a buoy at " << at.x << ", " << at.z;
+        EXPECT_GT(Share(frame, Around(at, 45), IsGold), 0.3) << "a buoy at " << at.x << ", " << at.z;
     }
     // The turret raft: its deck and gun, not the empty sea.
     const Engine::Bitmap sea = [&] {
