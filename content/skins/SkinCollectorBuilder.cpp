@@ -2,17 +2,10 @@
 
 #include "content/skins/SkinsData.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "game/skins/SkinCollector.h"
 
 namespace Tilefleet::Content {
-
-namespace {
-// The same box as the plain deck: the engine only needs the bounds.
-constexpr float kTileSize = 2.0f;
-constexpr float kDeckHeight = 0.5f;
-}  // namespace
 
 Voral::Skins::SkinCollector& SkinCollectorBuilder::Build() {
     return Build(SkinsData::Authored());
@@ -27,10 +20,7 @@ Voral::Skins::SkinCollector& SkinCollectorBuilder::Build(const SkinsData& data) 
     collector.DefaultSkins = Engine::Material::Create("RaftDisabled", data.DisabledRails);
     collector.DefaultSkinUnit = Engine::Material::Create("UnitDead", data.DeadUnit);
     collector.DeckMaterial = Engine::Material::Create("Deck", data.Deck);
-    for (const std::string& mesh : data.RaftMeshes) {
-        collector.SkinInfoRaftMesh.skinmesh.push_back(Engine::Mesh::Create(
-            mesh, Engine::Vector3(0.0f), Engine::Vector3(kTileSize, kDeckHeight, kTileSize)));
-    }
+    collector.SkinInfoRaftMesh.skinmesh = data.MakeRaftMeshes();
     collector.HatCount = static_cast<int>(data.Hats.size());
     return collector;
 }

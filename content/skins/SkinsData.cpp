@@ -1,5 +1,6 @@
 #include "content/skins/SkinsData.h"
 
+#include <array>
 #include <optional>
 
 #include "content/DataFields.h"
@@ -11,6 +12,9 @@
 namespace Tilefleet::Content {
 
 namespace {
+// The same box as the plain deck: the engine only needs the bounds.
+constexpr float kTileSize = 2.0f;
+constexpr float kDeckHeight = 0.5f;
 constexpr std::array<const char*, 8> kDefaultMeshes{"RaftTile",        "RaftTileStripes", "RaftTileCross",
                                                     "RaftTileDiamond", "RaftTileCheck",   "RaftTileFrame",
                                                     "RaftTileDots",    "RaftTileWave"};
@@ -88,6 +92,15 @@ void SkinsData::Read(const Engine::JsonValue& document, std::string_view name) {
     reader.Read("hats", Hats);
     DealsRecord deals{&MapDeals};
     reader.Read("deals", deals);
+}
+
+std::vector<std::shared_ptr<const Engine::Mesh>> SkinsData::MakeRaftMeshes() const {
+    std::vector<std::shared_ptr<const Engine::Mesh>> meshes;
+    for (const std::string& mesh : RaftMeshes) {
+        meshes.push_back(Engine::Mesh::Create(mesh, Engine::Vector3(0.0f),
+                                              Engine::Vector3(kTileSize, kDeckHeight, kTileSize)));
+    }
+    return meshes;
 }
 
 const SkinsData& SkinsData::Authored() {

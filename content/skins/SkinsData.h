@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/render/Mesh.h"
 
 namespace Engine {
 class JsonValue;
@@ -41,6 +43,9 @@ struct SkinsData {
     std::vector<std::string> RaftMeshes;
     std::vector<std::string> Hats;
     Deals MapDeals;
+
+    // The raft meshes as the renderer finds them, each with the plain deck's bounds.
+    std::vector<std::shared_ptr<const Engine::Mesh>> MakeRaftMeshes() const;
 
     // A member that is missing keeps its default; a bad one is reported and keeps it.
     void Read(const Engine::JsonValue& document, std::string_view name = kFile);

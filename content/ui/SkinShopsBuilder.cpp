@@ -4,7 +4,6 @@
 
 #include "content/skins/SkinsData.h"
 #include "content/ui/UiBuild.h"
-#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,7 +34,6 @@ const Color kPlate(0.12f, 0.2f, 0.36f, 0.97f);
 const Color kCellFace(0.25f, 0.36f, 0.56f);
 const Color kSelected(1.0f, 0.78f, 0.19f);
 const Color kShopButton(0.55f, 0.3f, 0.8f);
-const float kTileSize = 2.0f;
 
 Engine::Image& Icon(GameObject& parent, const std::string& sprite, Vector2 corner, Vector2 size) {
     Engine::Image& icon = UiBuild::Panel(sprite, parent, corner, size, Color::White());
@@ -130,11 +128,10 @@ void BuildMeshes(GameObject& root, GameObject& canvas, Voral::UI::StartScreen& s
     GameObject& panel = MakePanel(canvas, "DeckShop", "DECKS", plate, close);
     auto& meshes = root.AddComponent<Voral::Skins::RaftMeshSkinManager>();
     meshes._menu = &screen;
+    meshes.RaftMeshSkinInfo.skinmesh = data.MakeRaftMeshes();
     for (std::size_t i = 0; i < data.RaftMeshes.size(); ++i) {
         const Cell cell = MakeCell(*plate, "Deck" + std::to_string(i), GridCorner(static_cast<int>(i)), kCell,
                                    kCellFace, "deck_" + std::to_string(i));
-        meshes.RaftMeshSkinInfo.skinmesh.push_back(Engine::Mesh::Create(
-            data.RaftMeshes[i], Engine::Vector3(0.0f), Engine::Vector3(kTileSize, 0.5f, kTileSize)));
         Voral::Skins::Skin holder;
         holder.Button = cell.button;
         holder.Selekted = cell.selected;
