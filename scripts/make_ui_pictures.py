@@ -391,6 +391,8 @@ ICONS = [
     ("water", water), ("close", close), ("back", back),
 ]
 ICONS += pictures_rewards.icons(sys.modules[__name__])
+import pictures_skins  # noqa: E402  (draws with the shapes above)
+ICONS += [(name, lambda layers=layers: layers) for name, layers in pictures_skins.icons(globals())]
 
 # ---------------------------------------------------------------------------------------------------
 # Nine-slice backgrounds: white, so the widget's colour tints them; the corners keep their rounding.

@@ -17,6 +17,7 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "game/core/GameLayers.h"
 #include "game/core/Raft.h"
+#include "game/skins/SkinSystem.h"
 #include "game/specialization/AircraftController.h"
 #include "game/specialization/MagnetSpec.h"
 #include "game/specialization/MedicineSpec.h"
@@ -26,7 +27,6 @@
 #include "game/specialization/VentSpec.h"
 #include "game/specialization/WeaponarySpec.h"
 #include "game/units/StaticUnit.h"
-#include "game/world/ShipPaint.h"
 
 namespace Tilefleet::Content {
 
@@ -55,9 +55,9 @@ const BuildingRaftsDef& Def() {
 void BuildTile(GameObject& root, const char* name) {
     root.SetName(name);
     RaftTileBuilder::Build(root, RaftTileDef::Authored());
-    Voral::World::ShipPaint::PaintRaft(*root.GetComponent<Voral::Core::Raft>(),
-                                       Engine::Material::Create("LooseRails", kLooseTrim),
-                                       Engine::Material::Create("LooseDeck", Voral::World::ShipPaint::kWood));
+    Voral::Skins::SkinSystem::PaintTile(
+        *root.GetComponent<Voral::Core::Raft>(), Engine::Material::Create("LooseRails", kLooseTrim),
+        Engine::Material::Create("LooseDeck", Voral::Skins::SkinSystem::kWood));
 }
 
 GameObject& AddPart(GameObject& parent, const std::string& mesh, Vector3 position = Vector3(0.0f),

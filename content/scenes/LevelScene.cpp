@@ -3,9 +3,11 @@
 #include "content/balance/BuildingsData.h"
 #include "content/scenes/LevelSceneDef.h"
 #include "content/scenes/StageSea.h"
+#include "content/skins/SkinCollectorBuilder.h"
 #include "content/ui/BuildingScreenBuilder.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/LanguageFiles.h"
+#include "content/ui/MapDealsBuilder.h"
 #include "content/ui/PopUpsBuilder.h"
 #include "content/ui/ScoreMenuBuilder.h"
 #include "content/ui/StartScreenBuilder.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/balance/BossGenerator.h"
 #include "game/balance/GSViewer.h"
+#include "game/balance/GameDealGenerator.h"
 #include "game/balance/Generator.h"
 #include "game/balance/LevelManager.h"
 #include "game/balance/NewTowerMenu.h"
@@ -45,7 +48,6 @@
 #include "game/world/DeathEventSystem.h"
 #include "game/world/ExplosivePool.h"
 #include "game/world/ShipDisplayer.h"
-#include "game/world/ShipPaint.h"
 
 namespace Tilefleet::Content {
 
@@ -55,7 +57,6 @@ using Voral::Balance::LevelManager;
 
 Voral::Core::Ship& MakePlayer(const LevelSceneDef& def) {
     GameObject& root = GameObject::Instantiate("Vessels/Player");
-    root.AddComponent<Voral::World::ShipPaint>().SetColors(def.PlayerRails);
     // The beaten ship sinks for a moment before the loss menu shows.
     auto& death = root.AddComponent<Voral::World::DeathEventSystem>();
     death._delay = def.LoseMenuSeconds;
@@ -194,6 +195,8 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     GameObject& canvas = *hud.canvas;
     MakePlateHolder(canvas);
 
+    // Before any ship: the ships take their skins from it as they are built.
+    SkinCollectorBuilder::Build();
     Voral::Core::Ship& player = MakePlayer(def);
     layout.player = &player;
     MakeBuildingsAdder(player);
@@ -228,6 +231,8 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     Bind(manager, start, menu, *sea.generator);
     MakeConsole(manager, *sea.generator, *start.screen);
     BindBuildingScreens(buildingScreens, start, manager, progression);
+    sea.dealGenerator->_dealSystem =
+        MapDealsBuilder::Build(canvas, start.shops.hats.Get(), start.shops.meshes.Get()).system;
     // Only a won stage is a passed one for the unlocks.
     manager.OnStageWon.Add(&progression, &Voral::Balance::UnlockableEntities::OnStagePassed);
 

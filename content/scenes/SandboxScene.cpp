@@ -23,6 +23,8 @@
 #include "game/core/MovementSystem.h"
 #include "game/core/Raft.h"
 #include "game/core/Ship.h"
+#include "game/skins/ShipSkin.h"
+#include "game/skins/SkinSystem.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/JoystickArea.h"
 #include "game/units/StartUnitsToShip.h"
@@ -31,7 +33,6 @@
 #include "game/world/ExplosivePool.h"
 #include "game/world/LostShipRestart.h"
 #include "game/world/MoneyDebris.h"
-#include "game/world/ShipPaint.h"
 
 namespace Tilefleet::Content {
 
@@ -134,15 +135,23 @@ std::vector<Engine::Ref<GameObject>> PlaceMany(Placer& placer, const SandboxRing
     return made;
 }
 
+// The sandbox's ships wear its own rails' colours on wooden decks, rafts bolted on later too.
+void Wear(Voral::Core::Ship& ship, Engine::Color rails) {
+    Voral::Skins::ShipSkin::GetSkin(ship).Wear(
+        Engine::Material::Create("ShipRails", rails),
+        Engine::Material::Create("ShipDeck", Voral::Skins::SkinSystem::kWood));
+}
+
 Voral::Core::Ship& MakePlayer(const SandboxDef& def) {
     GameObject& root = GameObject::Instantiate("Vessels/Player");
-    root.AddComponent<Voral::World::ShipPaint>().SetColors(def.PlayerRails);
-    return *root.GetComponent<Voral::Core::Ship>();
+    Voral::Core::Ship& ship = *root.GetComponent<Voral::Core::Ship>();
+    Wear(ship, def.PlayerRails);
+    return ship;
 }
 
 Voral::Core::Ship& MakeEnemy(const SandboxDef& def, Vector3 at, bool withCrew) {
     GameObject& root = GameObject::Instantiate("Vessels/Enemy", at);
-    root.AddComponent<Voral::World::ShipPaint>().SetColors(def.EnemyRails);
+    Wear(*root.GetComponent<Voral::Core::Ship>(), def.EnemyRails);
     root.AddComponent<Voral::AI::GenericAI>();
     if (withCrew && def.EnemyCrew > 0) {
         for (int i = 0; i < def.EnemyCrew; ++i) {
@@ -159,9 +168,9 @@ Voral::Core::Ship& MakeEnemy(const SandboxDef& def, Vector3 at, bool withCrew) {
 
 GameObject& MakeLooseRaft(const SandboxDef& def, Vector3 at) {
     GameObject& raft = GameObject::Instantiate("Rafts/LooseRaft", at);
-    Voral::World::ShipPaint::PaintRaft(*raft.GetComponent<Voral::Core::Raft>(),
-                                       Engine::Material::Create("LooseRails", def.LooseRails),
-                                       Engine::Material::Create("LooseDeck", Voral::World::ShipPaint::kWood));
+    Voral::Skins::SkinSystem::PaintTile(
+        *raft.GetComponent<Voral::Core::Raft>(), Engine::Material::Create("LooseRails", def.LooseRails),
+        Engine::Material::Create("LooseDeck", Voral::Skins::SkinSystem::kWood));
     return raft;
 }
 

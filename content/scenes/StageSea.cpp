@@ -12,6 +12,7 @@
 #include "game/balance/DrownerGenerator.h"
 #include "game/balance/EnemyGenerator.h"
 #include "game/balance/ExplosiveGenerator.h"
+#include "game/balance/GameDealGenerator.h"
 #include "game/balance/GemChestGenerator.h"
 #include "game/balance/Generator.h"
 #include "game/balance/RaftGenerator.h"
@@ -90,6 +91,7 @@ StageSea::Layout StageSea::Build(GameObject& hudCanvas, const LevelsData& data) 
     object.AddComponent<Voral::Balance::GemChestGenerator>();
     object.AddComponent<Voral::Balance::ExplosiveGenerator>();
     object.AddComponent<Voral::Balance::EnemyGenerator>()._enemyTemplate = "Vessels/RoamingEnemy";
+    auto& deals = object.AddComponent<Voral::Balance::GameDealGenerator>();
 
     auto& boss = GameObject::Create("BossGenerator").AddComponent<Voral::Balance::BossGenerator>();
     boss._bossTemplate = "Vessels/StageBoss";
@@ -98,6 +100,7 @@ StageSea::Layout StageSea::Build(GameObject& hudCanvas, const LevelsData& data) 
     layout.generator = &generator;
     layout.bossGenerator = &boss;
     layout.zoneMask = &mask;
+    layout.dealGenerator = &deals;
     layout.bossTimer = &MakeBossTimer(hudCanvas);
     layout.stageText = &MakeStageText(hudCanvas);
     generator.bossGenerator = layout.bossGenerator;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/BaseBuildEntrance.h"
+#include "content/ui/SkinShopsBuilder.h"
 #include "content/ui/TowerPanelBuilder.h"
 #include "content/ui/UiBuild.h"
 #include "engine/audio/AudioClip.h"
@@ -28,14 +29,11 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr int kSkinCount = 4;
 const Color kGold(1.0f, 0.78f, 0.19f);
 const Color kStart(0.16f, 0.68f, 0.3f);
 const Color kPlate(0.12f, 0.2f, 0.36f, 0.9f);
 const Color kTowers(0.2f, 0.55f, 0.9f);
 const Color kPlaceholder(0.2f, 0.3f, 0.5f, 0.9f);
-// Until the skins come, every colour button wears the one raft colour.
-const Color kSkin(0.85f, 0.3f, 0.25f);
 
 GameObject& Placeholder(const char* name, GameObject& parent, Vector2 corner, Vector2 size,
                         const char* caption) {
@@ -115,14 +113,10 @@ StartScreenLayout StartScreenBuilder::Build(GameObject& canvas, Voral::UI::Score
     level.GetGameObject().AddComponent<Voral::UI::LevelDisplayer>();
     layout.name = &NameField(root, screen);
     LevelRow(root, screen);
-    UiBuild::Label("SkinCaption", root, {0.0f, 470.0f}, {1080.0f, 70.0f}, "SKIN", 48);
-    for (int i = 0; i < kSkinCount; ++i) {
-        Engine::Image& face =
-            UiBuild::Panel("Skin" + std::to_string(i + 1), root,
-                           {150.0f + static_cast<float>(i) * 210.0f, 290.0f}, {160.0f, 160.0f}, kSkin);
-        Engine::Button& skin = face.GetGameObject().AddComponent<Engine::Button>();
-        screen.Skins.emplace_back(&skin);
-        layout.skins.emplace_back(&skin);
+    // The raft colours on the screen, the decks and the hats behind buttons beside them.
+    layout.shops = SkinShopsBuilder::Build(root, canvas, screen);
+    for (const Engine::Ref<Engine::Button>& skin : layout.shops.colorButtons) {
+        layout.skins.push_back(skin);
     }
     Engine::Button& start =
         UiBuild::LabelledButton("StartButton", root, {240.0f, 620.0f}, {600.0f, 200.0f}, kStart, "START", 88);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "content/ui/SkinShopsBuilder.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -25,7 +26,9 @@ struct StartScreenLayout {
     Engine::Ref<Engine::Button> towers;
     Engine::Ref<Engine::InputField> name;
     Engine::Ref<Engine::Text> level;
+    // The raft colour buttons, as in `shops`.
     std::vector<Engine::Ref<Engine::Button>> skins;
+    SkinShopsLayout shops;
     // Shown when play begins.
     Engine::Ref<Engine::GameObject> onlyInGameUI;
     Engine::Ref<Engine::GameObject> fightButton;
@@ -42,10 +45,10 @@ struct StartScreenLayout {
 };
 
 // Builds the start screen into `canvas`, shown: the level caption, the name field, the level's
-// progress, the colour buttons and the start button; beside it, hidden, the in-game widgets the
-// start shows. `scoreMenu` gives the stages done; `joystick` and `namePlate` (the player ship's
-// name text) are the caller's and may be null. The start button calls StartGame; the level
-// manager's start is bound by the caller.
+// progress, the skin shops (Player's colours, decks and hats) and the start button; beside it, hidden, the
+// in-game widgets the start shows. `scoreMenu` gives the stages done; `joystick` and `namePlate` (the player
+// ship's name text) are the caller's and may be null. The start button calls StartGame; the level manager's
+// start is bound by the caller.
 class StartScreenBuilder {
 public:
     StartScreenBuilder() = delete;

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "game/core/IPaintable.h"
 #include "game/core/JoystickToShip.h"
 #include "game/core/Raft.h"
 #include "game/core/Ship.h"
@@ -145,6 +146,10 @@ void VesselBuilder::Build(Engine::GameObject& root, const VesselDef& def) {
     // Listed at once, so that a ship assembled raft by raft before its first frame already counts
     // its first tile as a neighbour.
     ship.Rafts.emplace_back(&raft);
+    // The skin systems painted the ship as they joined, before its first tile was listed.
+    if (ship.HasSystem<Voral::Core::IPaintable>()) {
+        ship.GetSystem<Voral::Core::IPaintable>().Paint();
+    }
     AddCrew(root, def);
     AddArrivalWarning(root, def);
     AddDeathEvent(root, def);

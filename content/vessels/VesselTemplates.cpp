@@ -1,13 +1,17 @@
 // The vessel templates. They differ only in what data/vessels.json says of each kind; the stage's
-// own enemies and bosses also wear the rails' colours of data/levels.json, and its enemies roam.
+// own bosses also wear the rails' colour of data/levels.json, and its enemies roam.
 #include "content/balance/LevelsData.h"
 #include "content/vessels/VesselBuilder.h"
 #include "content/vessels/VesselDef.h"
 #include "engine/log/Log.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/balance/GenericAI.h"
-#include "game/world/ShipPaint.h"
+#include "game/core/Ship.h"
+#include "game/skins/ShipSkin.h"
+#include "game/skins/SkinCollector.h"
+#include "game/skins/SkinSystem.h"
 
 namespace Tilefleet::Content {
 
@@ -38,12 +42,15 @@ void BuildBoss(Engine::GameObject& root) {
 
 void BuildRoamingEnemy(Engine::GameObject& root) {
     BuildKind(root, "Enemy");
-    root.AddComponent<Voral::World::ShipPaint>().SetColors(LevelsData::Authored().EnemyRails);
     root.AddComponent<Voral::AI::GenericAI>();
 }
 void BuildStageBoss(Engine::GameObject& root) {
     BuildKind(root, "Boss");
-    root.AddComponent<Voral::World::ShipPaint>().SetColors(LevelsData::Authored().BossRails);
+    if (Voral::Skins::SkinSystem* skin =
+            Voral::Skins::ShipSkin::Find(root.GetComponent<Voral::Core::Ship>())) {
+        skin->Wear(Engine::Material::Create("BossRails", LevelsData::Authored().BossRails),
+                   Voral::Skins::SkinCollector::GetDeck());
+    }
 }
 
 const Engine::TemplateLibrary::Registration player("Vessels/Player", &BuildPlayer);

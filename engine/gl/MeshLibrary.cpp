@@ -5,6 +5,7 @@
 #include "engine/gl/BuildingMeshes.h"
 #include "engine/gl/FigurePose.h"
 #include "engine/gl/MeshBuilder.h"
+#include "engine/gl/SkinMeshes.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 
@@ -147,6 +148,7 @@ MeshLibrary::MeshLibrary() {
     _meshes.emplace("Helmet", Helmet());
     _meshes.emplace("Bandana", Bandana());
     _meshes.emplace("NoHat", MeshData{});
+    SkinMeshes::AddTo(_meshes);
     BuildingMeshes::AddTo(_meshes);
     MeshData figure = Unit(_meshes);
     for (const char* name : {"Soldier", "HeavySoldier"}) {

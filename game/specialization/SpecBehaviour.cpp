@@ -11,16 +11,17 @@
 #include "game/battle/BattleSystem.h"
 #include "game/core/Raft.h"
 #include "game/core/Ship.h"
-#include "game/world/ShipPaint.h"
+#include "game/skins/ShipSkin.h"
+#include "game/skins/SkinSystem.h"
 
 namespace Voral::TileSpecialization {
 
 namespace {
-// The material a ship's raft tiles wear, which its buildings take on their marked parts: for now
-// the rails' material of the ship's paint; none while the ship has no colours.
+// The material a ship's raft tiles wear, which its buildings take on their marked parts: the raft
+// material of the ship's skin; none while the ship has no skin.
 std::shared_ptr<Engine::Material> RaftMaterialOf(const Core::Ship& ship) {
-    const World::ShipPaint* paint = ship.GetComponent<World::ShipPaint>();
-    return paint != nullptr ? paint->RailMaterial() : nullptr;
+    const Skins::SkinSystem* skin = Skins::ShipSkin::Find(&ship);
+    return skin != nullptr ? skin->RaftMaterial : nullptr;
 }
 }  // namespace
 

@@ -35,7 +35,7 @@ public:
     static constexpr const char* kNameKey = "Name";
     static constexpr const char* kDefaultName = "Player";
 
-    // The raft colour buttons; they paint nothing yet.
+    // The raft colour buttons; the colour shop on the same object paints with them.
     std::vector<Engine::Ref<Engine::Button>> Skins;
     // Taken from this object on the first frame when not set.
     Engine::Ref<Engine::AudioSource> audio;

@@ -26,7 +26,7 @@ void UITransform::Update() {
         return;
     }
     const Engine::Vector3 viewport =
-        Cam->WorldToViewportPoint(target->Position() + Engine::Vector3(0.0f, kRaise, 0.0f));
+        Cam->WorldToViewportPoint(target->GetTransform().Position() + Engine::Vector3(0.0f, kRaise, 0.0f));
     UI_Element->GetTransform().SetPosition({viewport.x * static_cast<float>(Engine::Screen::Width()),
                                             viewport.y * static_cast<float>(Engine::Screen::Height()), 0.0f});
     const bool offScreen = viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f;

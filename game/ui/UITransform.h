@@ -5,7 +5,7 @@
 namespace Engine {
 class Camera;
 class RectTransform;
-class Transform;
+class GameObject;
 }  // namespace Engine
 
 namespace Voral::UI {
@@ -14,7 +14,7 @@ namespace Voral::UI {
 // and, unless allowed, the element while the object is off screen.
 class UITransform : public Engine::Component {
 public:
-    Engine::Ref<Engine::Transform> target;
+    Engine::Ref<Engine::GameObject> target;
     bool _canShowOutOfSceen = false;
 
     void Start() override;

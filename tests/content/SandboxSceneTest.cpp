@@ -9,6 +9,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/log/LogCapture.h"
 #include "engine/math/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -16,10 +17,11 @@
 #include "game/battle/CountStats.h"
 #include "game/core/MovementSystem.h"
 #include "game/core/Raft.h"
+#include "game/skins/ShipSkin.h"
+#include "game/skins/SkinSystem.h"
 #include "game/ui/InGameUI.h"
 #include "game/units/UnitSystem.h"
 #include "game/world/MoneyDebris.h"
-#include "game/world/ShipPaint.h"
 #include "tests/content/SandboxKit.h"
 
 using Engine::GameObject;
@@ -83,7 +85,7 @@ TEST_F(Sandbox, PlacesWhatTheDataCountsInItsRingsClearOfThePlayersShip) {
     EXPECT_EQ(layout.chests[0]->GetComponent<Voral::World::MoneyDebris>()->count, 70);
     // The sea's crew boards on top of the vessel's own.
     EXPECT_EQ(layout.enemies[0]->GetSystem<Voral::Units::UnitSystem>().Units.size(), 3u + VesselCrew());
-    EXPECT_EQ(layout.player->GetComponent<Voral::World::ShipPaint>()->RailColor(), def.PlayerRails);
+    EXPECT_EQ(Voral::Skins::ShipSkin::GetSkin(*layout.player).RaftMaterial->GetColor(), def.PlayerRails);
     EXPECT_FALSE(Voral::Core::MovementSystem::GlobalLock);
     EXPECT_EQ(Voral::Core::MovementSystem::AreaSize, def.AreaSize);
     ASSERT_TRUE(layout.camera);

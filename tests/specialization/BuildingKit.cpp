@@ -2,11 +2,13 @@
 
 #include "content/balance/BuildingsData.h"
 #include "engine/math/Random.h"
+#include "engine/render/Material.h"
 #include "game/balance/UnlockableEntities.h"
 #include "game/battle/BattleSystem.h"
 #include "game/core/MovementSystem.h"
+#include "game/skins/ShipSkin.h"
+#include "game/skins/SkinSystem.h"
 #include "game/world/ExplosivePool.h"
-#include "game/world/ShipPaint.h"
 #include "game/world/SinkSystem.h"
 
 namespace Tests {
@@ -25,7 +27,8 @@ BuildingWorld::BuildingWorld() {
 
 Voral::Core::Ship& BuildingWorld::Vessel(const char* kind, Engine::Vector3 position, Engine::Color color) {
     Engine::GameObject& root = Engine::GameObject::Instantiate(std::string("Vessels/") + kind, position);
-    root.AddComponent<Voral::World::ShipPaint>().SetColors(color);
+    Voral::Skins::ShipSkin::GetSkin(*root.GetComponent<Voral::Core::Ship>())
+        .Wear(Engine::Material::Create("ShipRails", color), nullptr);
     Frames(1);
     return *root.GetComponent<Voral::Core::Ship>();
 }

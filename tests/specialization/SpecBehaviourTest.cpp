@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/balance/GSViewer.h"
 #include "game/balance/unlockables/UnlockableBuilding.h"
@@ -9,13 +10,14 @@
 #include "game/battle/CountStats.h"
 #include "game/core/GameState.h"
 #include "game/core/MovementSystem.h"
+#include "game/skins/ShipSkin.h"
+#include "game/skins/SkinSystem.h"
 #include "game/specialization/MagnetSpec.h"
 #include "game/specialization/MedicineSpec.h"
 #include "game/specialization/SpecializationSystem.h"
 #include "game/specialization/TowerSpec.h"
 #include "game/specialization/UnitSpawnerSpec.h"
 #include "game/specialization/WeaponarySpec.h"
-#include "game/world/ShipPaint.h"
 #include "tests/specialization/BuildingKit.h"
 
 namespace Core = Voral::Core;
@@ -78,12 +80,12 @@ TEST_F(Buildings, ARaftWithTwoBuildingsRegistersAndConnectsBoth) {
 TEST_F(Buildings, ABuildingWearsItsShipsColourAndFollowsItWhenTheShipIsRepainted) {
     Core::Ship& player = Vessel("Player");
     const auto& building = Building<Spec::MedicineSpec>(Join(player, "Rafts/Medicine"));
-    auto& paint = *player.GetComponent<Voral::World::ShipPaint>();
-    EXPECT_EQ(Trim(building), paint.RailMaterial());
+    auto& skin = Voral::Skins::ShipSkin::GetSkin(player);
+    EXPECT_EQ(Trim(building), skin.RaftMaterial);
 
-    paint.SetColors(Engine::Color::Blue());
+    skin.Wear(Engine::Material::Create("Blue", Engine::Color::Blue()), nullptr);
 
-    EXPECT_EQ(Trim(building), paint.RailMaterial());
+    EXPECT_EQ(Trim(building), skin.RaftMaterial);
     EXPECT_EQ(Trim(building)->GetColor(), Engine::Color::Blue());
 }
 

@@ -13,13 +13,15 @@
 #include "content/balance/BuildingsData.h"
 #include "content/scenes/SandboxDef.h"
 #include "engine/gl/PngFile.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "game/balance/UnlockableEntities.h"
 #include "game/battle/BattleSystem.h"
 #include "game/core/GameLayers.h"
 #include "game/core/Raft.h"
 #include "game/core/Ship.h"
-#include "game/world/ShipPaint.h"
+#include "game/skins/ShipSkin.h"
+#include "game/skins/SkinSystem.h"
 #include "tests/window/OffscreenScene.h"
 
 using Engine::Color;
@@ -102,8 +104,9 @@ TEST_F(BuildingLook, OnAShipEveryBuildingWearsItsColourAndTheTowersGunComesOutIn
         .AddComponent<Voral::Balance::UnlockableEntities>(
             Tilefleet::Content::BuildingsData::Authored().Progression);
     Engine::GameObject& root = Engine::GameObject::Instantiate("Vessels/Player");
-    root.AddComponent<Voral::World::ShipPaint>().SetColors(
-        Tilefleet::Content::SandboxDef::Authored().PlayerRails);
+    Voral::Skins::ShipSkin::GetSkin(*root.GetComponent<Voral::Core::Ship>())
+        .Wear(Engine::Material::Create("ShipRails", Tilefleet::Content::SandboxDef::Authored().PlayerRails),
+              Engine::Material::Create("ShipDeck", Voral::Skins::SkinSystem::kWood));
     app.RunFrames(1);
     auto& player = *root.GetComponent<Voral::Core::Ship>();
     for (std::size_t i = 0; i < kBuildingRafts.size(); ++i) {

@@ -158,6 +158,14 @@ TEST_F(FightScreenshot, InTheFirstStagesFightBothShipsAndTheirPlatesAreInTheFram
 TEST_F(FightScreenshot, TheCameraWidensForAThirtyTileShipSoTheWholeDeckShowsAboveTheJoystick) {
     Seconds(1.5);
     Voral::Core::Ship& player = *LevelManager::Player();
+    // On open water: a loose raft of the stage where the deck grows would be bolted on too, and
+    // where the stage's rafts lie depends on every random draw of it.
+    for (Voral::Core::Raft* raft : Engine::GameObject::FindObjectsOfType<Voral::Core::Raft>()) {
+        if (!raft->IsInit()) {
+            Engine::Object::Destroy(&raft->GetGameObject());
+        }
+    }
+    Frames(1);
     // A deck of 6 x 5 tiles, bolted on tile by tile as the sea's rafts would be.
     auto& connect = player.GetSystem<Voral::Core::ConnectSystem>();
     for (int x = 0; x < 6; ++x) {
