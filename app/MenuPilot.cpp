@@ -1,6 +1,7 @@
 #include "app/MenuPilot.h"
 
 #include "content/ui/BuildingScreenBuilder.h"
+#include "content/ui/HelpPanelBuilder.h"
 #include "content/ui/TowerPanelBuilder.h"
 #include "engine/publisher/SimulatedPublisherSdk.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +10,7 @@
 #include "game/balance/LevelManager.h"
 #include "game/balance/Money.h"
 #include "game/balance/NewTowerMenu.h"
+#include "game/panels/fightPanel.h"
 #include "game/publisher/UIAgeTips.h"
 #include "game/publisher/UISystemTips.h"
 #include "game/publisher/UserInfo.h"
@@ -80,7 +82,7 @@ void MenuPilot::Act() {
         Engine::Time::UnscaledElapsed() < _nextPress) {
         return;
     }
-    if (DeclineTowerOffers(*manager)) {
+    if (DeclineTowerOffers(*manager) || DeclineHelp()) {
         return;
     }
     if (manager->CurrentPhase() != _phase) {
@@ -136,6 +138,12 @@ bool MenuPilot::DeclineTowerOffers(const LevelManager& manager) {
     const auto* offer = Engine::GameObject::FindObjectOfType<Voral::Balance::NewTowerMenu>();
     return Press(ShownButton(offer != nullptr ? &offer->GetGameObject() : nullptr,
                              Tilefleet::Content::BuildingScreenBuilder::kOfferSkipPath));
+}
+
+bool MenuPilot::DeclineHelp() {
+    const auto* help = Engine::GameObject::FindObjectOfType<Kestrow::fightPanel>();
+    return Press(ShownButton(help != nullptr ? &help->GetGameObject() : nullptr,
+                             Tilefleet::Content::HelpPanelBuilder::kClosePath));
 }
 
 bool MenuPilot::ActOnWin() {

@@ -17,6 +17,7 @@ namespace Tilefleet {
 //   permission button (never the user notice, whose OK quits);
 // - the tower panel and the new-tower offer, whenever one is shown: declined (the tower panel's
 //   Skip, the offer's Skip);
+// - the help panel of play, which pauses the game whenever it is shown: declined;
 // - the start screen: Start;
 // - a won stage: the health deal and then the damage deal whenever money covers their price, the
 //   extra-unit deal by video (it is never sold for money), then Next;
@@ -37,6 +38,7 @@ private:
     bool ActOnStartup();
     static Engine::Button* ShownButton(const Engine::GameObject* panel, const char* path);
     bool DeclineTowerOffers(const Voral::Balance::LevelManager& manager);
+    bool DeclineHelp();
     bool ActOnWin();
     bool ActOnLoss();
 

@@ -36,8 +36,8 @@ HelpPanelBuilder::Layout HelpPanelBuilder::Build(GameObject& canvas) {
     layout.take->OnClick.Add(&help, &Kestrow::fightPanel::GetReward);
     UiBuild::Panel("Icon", layout.take->GetGameObject(), {20.0f, 25.0f}, {90.0f, 90.0f}, Color::White())
         .SetSprite("video");
-    layout.close = &UiBuild::LabelledButton("CloseButton", panel, {390.0f, 460.0f}, {300.0f, 110.0f}, kNo,
-                                            "NOTHANKS", 44);
+    layout.close =
+        &UiBuild::LabelledButton(kClosePath, panel, {390.0f, 460.0f}, {300.0f, 110.0f}, kNo, "NOTHANKS", 44);
     layout.close->OnClick.Add(&help, &Kestrow::fightPanel::NoThanck);
 
     layout.panel = &panel;

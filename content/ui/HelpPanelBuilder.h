@@ -23,6 +23,9 @@ public:
         Engine::Ref<Engine::Button> close;
     };
 
+    // Its "no thanks" button, under the panel.
+    static constexpr const char* kClosePath = "CloseButton";
+
     HelpPanelBuilder() = delete;
     static Layout Build(Engine::GameObject& canvas);
 };
