@@ -49,7 +49,7 @@ TEST_F(VesselFaults, BadBodiesTemplatesAndCrewsAreReportedAndTheVesselStillBuild
                     "vessels.json: vessels[0].crew[2] names 'Rafts/Raft', which is no Units/ template",
                     "vessels.json: vessels[0].crew[3] names no template 'Units/Nobody'",
                     "vessels.json: vessels[0].deathEventDelay is -3, below 0",
-                    "vessels.json: vessels[0].body.mass is 0, below 0.01",
+                    "vessels.json: vessels[0].body.mass is 1e-30, below 0.01",
                     "vessels.json: vessels[0].body.drag is -1, below 0; 0 is used",
                     "vessels.json: vessels[0].body.angularDrag is -0.5, below 0; 0 is used",
                     "vessels.json: vessels[1].startRaft names 'Units/Infantry', which is no Rafts/ template",
