@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/balance/LevelsData.h"
+#include "content/bosses/BossesDef.h"
 #include "content/rafts/RaftTileDef.h"
 #include "content/scenes/SandboxDef.h"
 #include "content/units/UnitDef.h"
@@ -167,6 +168,25 @@ TEST(RaftTileFaults, ATileOfAbsurdSizeIsReportedAndTheBuiltInOneIsUsed) {
         Json(R"({"tile": {"size": 1e30, "deckHeight": 1e30, "sideTriggerLength": 1e29}})"));
     ExpectReported(log, {"rafts.json: the tile's sizes do not make a raft tile"});
     EXPECT_FLOAT_EQ(def.Size, Tilefleet::Content::RaftTileDef{}.Size);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BossesFaults, TemplatesOfTheWrongKindAndOversizedBossesAreReported) {
+    Engine::LogCapture log;
+    Tilefleet::Content::BossesDef def;
+    def.Read(Json(R"({"bosses": [{"name": "Bosses/Odd", "size": 1e9, "hpMod": 1e9,
+        "boss": {"tiles": [{"at": [1, 0], "raft": "Vessels/Boss"}], "crew": ["Vessels/Enemy", "Units/Infantry"]}}]})"));
+    ExpectReported(
+        log, {"bosses.json: bosses[Bosses/Odd].size is 1e+09, above 100",
+              "bosses.json: bosses[Bosses/Odd].hpMod is 1e+09, above 1000",
+              "bosses.json: bosses[Bosses/Odd].boss.tiles[0].raft names 'Vessels/Boss', which is no Rafts/",
+              "bosses.json: bosses[Bosses/Odd].boss.crew[0] names 'Vessels/Enemy', which is no Units/"});
+    ASSERT_EQ(def.Bosses.size(), 1u);
+    EXPECT_EQ(def.Bosses[0].Ship.Tiles.at(0).Raft, "Rafts/Raft");
+    EXPECT_EQ(def.Bosses[0].Ship.Crew, std::vector<std::string>{"Units/Infantry"});
 }
 
 }  // namespace
