@@ -61,7 +61,7 @@ fuzz: fuzz-build
 	scripts/fuzz $(FUZZ_SECONDS)
 
 format:
-	find engine game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find engine game content app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD)

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const Engine::JsonParseResult again = Engine::JsonValue::Parse(parsed.value.ToText());
-    if (!again.Ok() || Engine::JsonValue::Parse(again.value.ToText(2)).value.ToText() != again.value.ToText()) {
+    if (!again.Ok() ||
+        Engine::JsonValue::Parse(again.value.ToText(2)).value.ToText() != again.value.ToText()) {
         std::abort();
     }
     return 0;

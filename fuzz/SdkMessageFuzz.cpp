@@ -25,7 +25,8 @@ Engine::Application& Game() {
         std::string error;
         Engine::Settings::Parse(kSettings, settings, error);
         Engine::Settings::Install(std::move(settings));
-        Engine::SimulatedPublisherSdk::Install(Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
+        Engine::SimulatedPublisherSdk::Install(
+            Engine::SimulatedPublisherSdk::OptionsFrom(Engine::Settings::Current()));
         auto* made = new Engine::Application();
         Engine::GameObject::Create(kBridgeObject).AddComponent<Orix::TumoSDKManager>();
         made->RunFrames(1);
