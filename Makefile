@@ -6,18 +6,24 @@ BUILD     := build
 RELEASE   := $(BUILD)/release
 ASAN      := $(BUILD)/asan
 OPTIMISED := $(BUILD)/optimised
+FUZZ      := $(BUILD)/fuzz
+# Seconds each fuzz target runs: `make fuzz` a minute each unless told (FUZZ_SECONDS=3600 for an
+# hour), `make test` a few seconds each so that a regression shows in every run.
+FUZZ_SECONDS ?= 60
+FUZZ_TEST_SECONDS ?= 5
 JOBS      ?= $(shell nproc)
 ARGS      ?=
 
-.PHONY: play test bench soak bootstrap configure-release release asan optimised format clean
+.PHONY: play test bench soak bootstrap configure-release release asan optimised fuzz fuzz-build format clean
 
 play: configure-release
 	cmake --build $(RELEASE) -j $(JOBS) --target tilefleet
 	$(RELEASE)/app/tilefleet $(ARGS)
 
-test: release asan optimised
+test: release asan optimised fuzz-build
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+	scripts/fuzz $(FUZZ_TEST_SECONDS)
 
 bench: configure-release
 	cmake --build $(RELEASE) -j $(JOBS) --target tilefleet_bench
@@ -56,8 +62,17 @@ optimised: bootstrap
 	cmake -S . -B $(OPTIMISED) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(OPTIMISED) -j $(JOBS)
 
+# libFuzzer targets for every reader of outside input (fuzz/), built with clang, the fuzzer's
+# coverage and the sanitizers; only the engine, game and content libraries go into them.
+fuzz-build: bootstrap
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILEFLEET_FUZZ=ON
+	cmake --build $(FUZZ) -j $(JOBS)
+
+fuzz: fuzz-build
+	scripts/fuzz $(FUZZ_SECONDS)
+
 format:
-	find engine game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find engine game content app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD)

@@ -1,13 +1,20 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
 
 namespace Tilefleet {
 
 namespace {
+
+// The bounds of the options that count: at least one frame, at most what a run can use (about
+// eleven days of simulated play, a thousand levels), so no count overflows on its way to frames.
+constexpr double kLeastSeconds = 0.02;
+constexpr double kMostSeconds = 1e6;
+constexpr long kMostFrames = 60'000'000;
+constexpr int kMostLevels = 1000;
 
 template <class Number>
 bool ParseNumber(const std::string& text, Number& out) {
@@ -91,15 +98,15 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
             out.report = value;
         } else if (name == "--seconds") {
             double seconds = 0.0;
-            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds <= 0.0) {
-                error = "--seconds needs a number of seconds above 0, not '" + value + "'";
+            if (!ParseNumber(value, seconds) || !(seconds >= kLeastSeconds && seconds <= kMostSeconds)) {
+                error = "--seconds needs a number of seconds from 0.02 to 1000000, not '" + value + "'";
                 return false;
             }
             out.seconds = seconds;
         } else if (name == "--frames") {
             long frames = 0;
-            if (!ParseNumber(value, frames) || frames <= 0) {
-                error = "--frames needs a whole number above 0, not '" + value + "'";
+            if (!ParseNumber(value, frames) || frames <= 0 || frames > kMostFrames) {
+                error = "--frames needs a whole number from 1 to 60000000, not '" + value + "'";
                 return false;
             }
             out.frames = frames;
@@ -112,14 +119,23 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
             out.seed = seed;
         } else if (name == "--levels") {
             int levels = 0;
-            if (!ParseNumber(value, levels) || levels <= 0) {
-                error = "--levels needs a whole number above 0, not '" + value + "'";
+            if (!ParseNumber(value, levels) || levels <= 0 || levels > kMostLevels) {
+                error = "--levels needs a whole number from 1 to 1000, not '" + value + "'";
                 return false;
             }
             out.levels = levels;
         } else if (name == "--data-dir") {
+            // An empty folder would silently mean the player's own one.
+            if (value.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
             out.dataDir = value;
         } else if (name == "--settings") {
+            if (value.empty()) {
+                error = "--settings needs a file name";
+                return false;
+            }
             out.settingsFile = value;
         } else if (name == "--screenshot") {
             if (value.empty()) {
@@ -160,6 +176,21 @@ bool CommandLine::Consistent(const Options& options, std::string& error) {
     return true;
 }
 
+std::string CommandLine::SceneListFault(const Engine::Settings& settings) {
+    if (!settings.Has("scenes")) {
+        return "scenes is missing";
+    }
+    if (!settings.IsStringList("scenes")) {
+        return "scenes must be a list of scene names";
+    }
+    const std::string fault = Engine::SceneManager::BuildListFault(settings.GetStringList("scenes"));
+    if (fault.empty()) {
+        return fault;
+    }
+    // "scenes[1] names ...", "scenes is empty".
+    return fault.front() == '[' ? "scenes" + fault : "scenes " + fault;
+}
+
 int CommandLine::FirstScene(const Options& options, const Engine::SceneManager& scenes) {
     const int gameplay = scenes.BuildIndexOf("Gameplay");
     return options.skipStartup && gameplay >= 0 ? gameplay : 0;
@@ -176,12 +207,14 @@ std::string CommandLine::Usage() {
            "  --report json     at the end of a headless run print one JSON object with the run's\n"
            "                    figures to stdout (without it: a progress line every simulated\n"
            "                    10 s on stderr)\n"
-           "  --seconds N       stop after N seconds (headless default: 60 simulated seconds)\n"
-           "  --frames N        stop after N frames\n"
-           "  --levels N        stop once N levels have been won (headless; without --seconds or\n"
-           "                    --frames the run is bounded at 30 simulated minutes a level)\n"
+           "  --seconds N       stop after N seconds, 0.02 to 1000000 (headless default: 60 simulated\n"
+           "                    seconds)\n"
+           "  --frames N        stop after N frames, 1 to 60000000\n"
+           "  --levels N        stop once N levels (1 to 1000) have been won (headless; without\n"
+           "                    --seconds or --frames the run is bounded at 30 simulated minutes\n"
+           "                    a level)\n"
            "  --seed S          seed the game's random generator (0 to 4294967295)\n"
-           "  --data-dir D      keep saved progress in folder D\n"
+           "  --data-dir D      keep saved progress in folder D (not empty)\n"
            "                    (default: $XDG_DATA_HOME/tilefleet or ~/.local/share/tilefleet)\n"
            "  --settings F      read the build settings from F instead of data/settings.json\n"
            "  --screenshot F    render offscreen (no display needed) on the simulated clock and\n"
@@ -199,7 +232,8 @@ std::string CommandLine::Usage() {
            "runs 60 s of headless autopilot.\n"
            "\n"
            "Exit status: 0 when the run ends normally, 1 when a screenshot cannot be made, 2 for a bad\n"
-           "option, options that cannot go together, or unreadable settings.\n";
+           "option, options that cannot go together, or settings that cannot be used (unreadable, not a\n"
+           "regular file, larger than 4 MB, or without a list of known scenes).\n";
 }
 
 }  // namespace Tilefleet

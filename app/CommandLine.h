@@ -7,7 +7,8 @@
 
 namespace Engine {
 class SceneManager;
-}
+class Settings;
+}  // namespace Engine
 
 namespace Tilefleet {
 
@@ -40,6 +41,9 @@ public:
     // argument is wrong and why, or which two cannot go together.
     static bool Parse(const std::vector<std::string>& arguments, Options& out, std::string& error);
     static std::string Usage();
+    // Why the settings' scene list cannot start a run, naming the member ("scenes[1] names the
+    // unknown scene 'X'"); empty when it can.
+    static std::string SceneListFault(const Engine::Settings& settings);
     // The build index the run begins with: the start-up scene, or "Gameplay" with --skip-startup.
     static int FirstScene(const Options& options, const Engine::SceneManager& scenes);
 

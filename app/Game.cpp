@@ -61,6 +61,10 @@ int Game::Main(int argc, char** argv) {
         std::fprintf(stderr, "tilefleet: settings: %s\n", error.c_str());
         return kUsageError;
     }
+    if (const std::string fault = CommandLine::SceneListFault(settings); !fault.empty()) {
+        std::fprintf(stderr, "tilefleet: settings: %s: %s\n", settingsFile.c_str(), fault.c_str());
+        return kUsageError;
+    }
     Engine::Settings::Install(std::move(settings));
     // The publisher's SDK is simulated on the desktop; the settings can switch it off.
     Engine::SimulatedPublisherSdk::Install(

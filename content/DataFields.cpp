@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/json/JsonReader.h"
+#include "engine/scene/TemplateLibrary.h"
 
 namespace Tilefleet::Content {
 
@@ -31,6 +32,20 @@ void DataFields::ReadColor(Engine::JsonReader& reader, std::string_view file, co
         return;
     }
     DataReport::BadMember(file, member, "'" + text + "' is no colour (#RRGGBB)", "the default is used");
+}
+
+bool DataFields::IsTemplateOf(std::string_view file, const std::string& member, const std::string& name,
+                              std::string_view folder, const std::string& outcome) {
+    if (!Engine::TemplateLibrary::Has(name)) {
+        DataReport::BadMember(file, member, "names no template '" + name + "'", outcome);
+        return false;
+    }
+    if (name.rfind(folder, 0) != 0) {
+        DataReport::BadMember(
+            file, member, "names '" + name + "', which is no " + std::string(folder) + " template", outcome);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Tilefleet::Content

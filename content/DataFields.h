@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "content/DataReport.h"
 #include "engine/math/Vector.h"
@@ -26,6 +27,27 @@ public:
     static void ReadColor(Engine::JsonReader& reader, std::string_view file, const char* member,
                           Engine::Color& out);
 
+    // A value outside [least, most] is reported and replaced by the nearer bound (a value that is
+    // no number at all by `least`): every count and size of the data has a range the game can use.
+    template <class T>
+    static void Clamp(std::string_view file, const std::string& member, T& value, T least, T most) {
+        if (value >= least && value <= most) {
+            return;
+        }
+        const bool above = value > most;
+        const T used = above ? most : least;
+        DataReport::BadMember(file, member,
+                              "is " + Text(value) + (above ? ", above " : ", below ") + Text(used),
+                              Text(used) + " is used");
+        value = used;
+    }
+
+    // True when `name` is a template of the kind the folder holds ("Rafts/" for rafts, "Units/" for
+    // units): a vessel named where a raft belongs would build itself without end. Otherwise the
+    // member is reported with `outcome` ("Rafts/Raft is used") and false is answered.
+    static bool IsTemplateOf(std::string_view file, const std::string& member, const std::string& name,
+                             std::string_view folder, const std::string& outcome);
+
     // A value below `least` is reported and replaced by `fallback`.
     template <class T>
     static void AtLeast(std::string_view file, const std::string& member, T& value, T least, T fallback) {
@@ -35,6 +57,16 @@ public:
                                       DataReport::Number(static_cast<float>(least)),
                                   DataReport::Number(static_cast<float>(fallback)) + " is used");
             value = fallback;
+        }
+    }
+
+private:
+    template <class T>
+    static std::string Text(T value) {
+        if constexpr (std::is_integral_v<T>) {
+            return std::to_string(value);
+        } else {
+            return DataReport::Number(static_cast<float>(value));
         }
     }
 };

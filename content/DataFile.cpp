@@ -1,11 +1,10 @@
 #include "content/DataFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "content/DataOverrides.h"
 #include "engine/log/Log.h"
+#include "engine/platform/BoundedFile.h"
 
 namespace Tilefleet::Content {
 
@@ -15,14 +14,13 @@ std::filesystem::path DataFile::PathOf(std::string_view name) {
 
 Engine::JsonValue DataFile::Read(std::string_view name) {
     const std::filesystem::path path = PathOf(name);
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        Engine::Log::Error("Data file " + path.string() + " cannot be read");
+    std::string text;
+    std::string error;
+    if (!Engine::BoundedFile::Read(path, text, error)) {
+        Engine::Log::Error("Data file " + path.string() + " " + error);
         return {};
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    Engine::JsonParseResult parsed = Engine::JsonValue::Parse(DataOverrides::Apply(name, text.str()));
+    Engine::JsonParseResult parsed = Engine::JsonValue::Parse(DataOverrides::Apply(name, text));
     if (!parsed.Ok()) {
         Engine::Log::Error("Data file " + path.string() + ": " + parsed.error);
         return {};

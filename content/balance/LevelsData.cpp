@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "content/DataFields.h"
 #include "content/DataFile.h"
@@ -61,22 +62,22 @@ class StageCheck {
 public:
     StageCheck(std::string_view file, std::string at) : _file(file), _at(std::move(at)) {}
 
-    void NotBelowZero(const char* member, int& value) const {
-        if (value < 0) {
-            Report(member, "is " + std::to_string(value) + ", below 0", "0 is used");
-            value = 0;
-        }
+    void Within(const char* member, int& value, int most) const {
+        DataFields::Clamp(_file, _at + "." + member, value, 0, most);
     }
 
+    // The entries of a bag whose items are templates of `folder` ("Rafts/").
     Bag Entries(const char* member, std::vector<Voral::Utility::BagEntry<std::string>> entries,
-                const char* fallback) const {
+                std::string_view folder, const char* fallback) const {
         std::vector<Voral::Utility::BagEntry<std::string>> kept;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const auto& entry = entries[i];
             const std::string path = Indexed(member, i);
-            if (!Engine::TemplateLibrary::Has(entry.Item)) {
-                Report(path + ".item", "names no template '" + entry.Item + "'", "the entry is left out");
-            } else if (!(entry.Weight > 0.0f)) {
+            if (!DataFields::IsTemplateOf(_file, _at + "." + path + ".item", entry.Item, folder,
+                                          "the entry is left out")) {
+                continue;
+            }
+            if (!(entry.Weight > 0.0f)) {
                 Report(path + ".weight", "is " + DataReport::Number(entry.Weight) + ", not above 0",
                        "the entry is left out");
             } else {
@@ -90,21 +91,20 @@ public:
         return Bag(std::move(kept));
     }
 
-    void Templates(const char* member, std::vector<std::string>& names) const {
+    void Templates(const char* member, std::vector<std::string>& names, std::string_view folder) const {
         std::vector<std::string> kept;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (Engine::TemplateLibrary::Has(names[i])) {
+        for (std::size_t i = 0; i < names.size() && kept.size() < LevelsData::kMostBossDebris; ++i) {
+            if (DataFields::IsTemplateOf(_file, _at + "." + Indexed(member, i), names[i], folder,
+                                         "it is left out")) {
                 kept.push_back(names[i]);
-            } else {
-                Report(Indexed(member, i), "names no template '" + names[i] + "'", "it is left out");
             }
         }
         names = std::move(kept);
     }
 
     void Boss(std::string& boss) const {
-        if (!boss.empty() && !Engine::TemplateLibrary::Has(boss)) {
-            Report("boss", "names no template '" + boss + "'", "the generated boss is used");
+        if (!boss.empty() &&
+            !DataFields::IsTemplateOf(_file, _at + ".boss", boss, "Bosses/", "the generated boss is used")) {
             boss.clear();
         }
     }
@@ -115,6 +115,7 @@ public:
                    std::to_string(kFallbackGameArea) + " is used");
             stage.GameArea = kFallbackGameArea;
         }
+        DataFields::Clamp(_file, _at + ".gameArea", stage.GameArea, 1, LevelsData::kMostGameArea);
         const int needed = LevelsData::NodesNeeded(stage);
         if (needed > stage.GameArea * stage.GameArea) {
             const int fitting = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(needed))));
@@ -139,22 +140,24 @@ private:
 StageSetting Checked(StageRecord record, std::string_view file, const std::string& at) {
     const StageCheck check(file, at);
     StageSetting stage = std::move(record.stage);
-    for (auto [member, value] : {std::pair{"debrisCount", &stage.DebrisCount},
-                                 {"debrisSize", &stage.DebrisSize},
-                                 {"drowersCount", &stage.DrowersCount},
-                                 {"enemesCount", &stage.EnemesCount},
-                                 {"enemySize", &stage.EnemySize},
-                                 {"enemyInfluence", &stage.EnemyInfluence},
-                                 {"chests", &stage.Chests},
-                                 {"mines", &stage.Mines},
-                                 {"bossSize", &stage.BossSize},
-                                 {"bossInfluence", &stage.BossInfluence},
-                                 {"timeBeforeBoss", &stage.TimeBeforeBoss}}) {
-        check.NotBelowZero(member, *value);
+    using Range = LevelsData::Range;
+    for (auto [member, value, most] : {std::tuple{"debrisCount", &stage.DebrisCount, Range::kMostPlaced},
+                                       {"debrisSize", &stage.DebrisSize, Range::kMostPlaced},
+                                       {"drowersCount", &stage.DrowersCount, Range::kMostPlaced},
+                                       {"enemesCount", &stage.EnemesCount, Range::kMostShips},
+                                       {"enemySize", &stage.EnemySize, Range::kMostEnemySize},
+                                       {"enemyInfluence", &stage.EnemyInfluence, Range::kMostInfluence},
+                                       {"chests", &stage.Chests, Range::kMostPlaced},
+                                       {"mines", &stage.Mines, Range::kMostPlaced},
+                                       {"bossSize", &stage.BossSize, Range::kMostBossSize},
+                                       {"bossInfluence", &stage.BossInfluence, Range::kMostInfluence},
+                                       {"timeBeforeBoss", &stage.TimeBeforeBoss, Range::kMostSeconds}}) {
+        check.Within(member, *value, most);
     }
-    stage.Debris = check.Entries("debris", std::move(record.debris), LevelsData::kFallbackRaft);
-    stage.Drowers = check.Entries("drowers", std::move(record.drowers), LevelsData::kFallbackDrowner);
-    check.Templates("bossDebris", stage.BossDebris);
+    stage.Debris = check.Entries("debris", std::move(record.debris), "Rafts/", LevelsData::kFallbackRaft);
+    stage.Drowers =
+        check.Entries("drowers", std::move(record.drowers), "Units/", LevelsData::kFallbackDrowner);
+    check.Templates("bossDebris", stage.BossDebris, "Rafts/");
     check.Boss(stage.Boss);
     check.Area(stage);
     return stage;

@@ -19,19 +19,32 @@ struct LevelsData {
     static constexpr const char* kFallbackRaft = "Rafts/LooseRaft";
     static constexpr const char* kFallbackDrowner = "Units/Swimmer";
 
+    // Every count of a stage has a range; a value outside it is clamped with an error.
+    struct Range {
+        // debrisCount (times two rafts), drowersCount, chests, mines (and debrisSize).
+        static constexpr int kMostPlaced = 200;
+        static constexpr int kMostShips = 20;  // enemesCount
+        static constexpr int kMostEnemySize = 60;
+        static constexpr int kMostBossSize = 100;
+        static constexpr int kMostInfluence = 20;  // enemyInfluence, bossInfluence
+        static constexpr int kMostSeconds = 3600;  // timeBeforeBoss
+    };
+    static constexpr int kMostGameArea = 100;
+    static constexpr std::size_t kMostBossDebris = 60;
+
     std::vector<Voral::Balance::LevelSetting> Levels;
     Engine::Color EnemyRails{0.18f, 0.18f, 0.22f, 1.0f};
     Engine::Color BossRails{0.45f, 0.08f, 0.1f, 1.0f};
 
     // Reads a parsed document. A bad member is logged as an error naming `name`, the level, the
     // stage and the member ("levels[2].stages[4].gameArea"), and a safe value is used: a count
-    // below 0 is 0; a GameArea below 1 is 10; a stage whose content does not fit its GameArea^2
-    // nodes gets the smallest GameArea that holds it; a bag entry naming no template, or with a
-    // weight of 0 or less, is left out, and an empty bag holds the fallback template; an extra
-    // boss raft naming no template is left out; a hand-made boss naming no template is dropped,
-    // so the stage generates its boss; a level with fewer than five stages repeats its last (or
-    // gets default stages). A document that is no object, or without levels, gives one level of
-    // default stages.
+    // outside its Range is clamped into it; a GameArea below 1 is 10, above 100 is 100; a stage whose content
+    // does not fit its GameArea^2 nodes gets the smallest GameArea that holds it; a bag entry naming no
+    // template of its kind (rafts for debris, units for drowers), or with a weight of 0 or less, is left out,
+    // and an empty bag holds the fallback template; an extra boss raft naming no raft template (or past the
+    // 60th) is left out; a hand-made boss naming no Bosses/ template is dropped, so the stage generates its
+    // boss; a level with fewer than five stages repeats its last (or gets default stages). A document that is
+    // no object, or without levels, gives one level of default stages.
     void Read(const Engine::JsonValue& document, std::string_view name = kFile);
 
     // data/levels.json, read once; it lives as long as the process.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "content/DataFields.h"
 #include "content/DataFile.h"
 #include "content/DataReport.h"
 #include "engine/json/JsonReader.h"
@@ -32,6 +33,18 @@ void Above(std::string_view file, const std::string& member, float& value, float
                               "is " + DataReport::Number(value) + ", not above " + DataReport::Number(least),
                               DataReport::Number(fallback) + " is used");
         value = fallback;
+    }
+}
+
+// A list longer than `most` keeps its first `most` entries, with an error.
+template <class T>
+void Limit(std::string_view file, const std::string& member, std::vector<T>& list, std::size_t most) {
+    if (list.size() > most) {
+        DataReport::BadMember(
+            file, member,
+            "has " + std::to_string(list.size()) + " entries, more than " + std::to_string(most),
+            "the first " + std::to_string(most) + " are used");
+        list.resize(most);
     }
 }
 
@@ -104,6 +117,7 @@ void ReadLook(const Engine::JsonValue& document, std::string_view file, BossesDe
 
 // Keeps the tiles that grow a vessel tile by tile: each on a free cell next to one taken before.
 void CheckTiles(std::string_view file, const std::string& member, BossesDef::Vessel& vessel) {
+    Limit(file, member + ".tiles", vessel.Tiles, BossesDef::kMostTiles);
     std::vector<std::pair<int, int>> taken{{0, 0}};
     std::vector<BossesDef::Tile> kept;
     for (std::size_t i = 0; i < vessel.Tiles.size(); ++i) {
@@ -129,9 +143,8 @@ void CheckTiles(std::string_view file, const std::string& member, BossesDef::Ves
             DataReport::BadMember(file, path + ".at", "is next to no tile before it", "the tile is left out");
             continue;
         }
-        if (!Engine::TemplateLibrary::Has(tile.Raft)) {
-            DataReport::BadMember(file, path + ".raft", "names no raft template '" + tile.Raft + "'",
-                                  std::string(BossesDef::kPlainRaft) + " is used");
+        if (!DataFields::IsTemplateOf(file, path + ".raft", tile.Raft, "Rafts/",
+                                      std::string(BossesDef::kPlainRaft) + " is used")) {
             tile.Raft = BossesDef::kPlainRaft;
         }
         taken.push_back(cell);
@@ -141,11 +154,11 @@ void CheckTiles(std::string_view file, const std::string& member, BossesDef::Ves
 }
 
 void CheckCrew(std::string_view file, const std::string& member, BossesDef::Vessel& vessel) {
+    Limit(file, member + ".crew", vessel.Crew, BossesDef::kMostCrew);
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < vessel.Crew.size(); ++i) {
-        if (!Engine::TemplateLibrary::Has(vessel.Crew[i])) {
-            DataReport::BadMember(file, Indexed(member + ".crew", i),
-                                  "names no unit template '" + vessel.Crew[i] + "'", "the unit is left out");
+        if (!DataFields::IsTemplateOf(file, Indexed(member + ".crew", i), vessel.Crew[i], "Units/",
+                                      "the unit is left out")) {
             continue;
         }
         kept.push_back(vessel.Crew[i]);
@@ -172,6 +185,11 @@ void CheckBoss(std::string_view file, const std::string& member, BossesDef::Boss
     Above(file, member + ".shieldRadius", boss.ShieldRadius, 0.0f, defaults.ShieldRadius);
     CheckTiles(file, member + ".boss", boss.Ship);
     CheckCrew(file, member + ".boss", boss.Ship);
+    DataFields::Clamp(file, member + ".size", boss.Size, 0.0f, BossesDef::kMostSize);
+    DataFields::Clamp(file, member + ".hpMod", boss.HpMod, 0.0f, BossesDef::kMostMod);
+    DataFields::Clamp(file, member + ".dpMod", boss.DpMod, 0.0f, BossesDef::kMostMod);
+    DataFields::Clamp(file, member + ".shieldRadius", boss.ShieldRadius, 0.0f, BossesDef::kMostSize);
+    Limit(file, member + ".towers", boss.Towers, BossesDef::kMostTowers);
     for (std::size_t i = 0; i < boss.Towers.size(); ++i) {
         CheckTower(file, Indexed(member + ".towers", i), boss.Towers[i]);
     }

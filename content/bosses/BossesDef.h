@@ -20,6 +20,13 @@ namespace Tilefleet::Content {
 struct BossesDef {
     static constexpr const char* kFile = "bosses.json";
     static constexpr const char* kPlainRaft = "Rafts/Raft";
+    // Ranges, past which a value is clamped or a list cut with an error: size and shieldRadius up
+    // to 100, hpMod and dpMod up to 1000, 200 tiles and 32 crew a vessel, 20 towers a boss.
+    static constexpr float kMostSize = 100.0f;
+    static constexpr float kMostMod = 1000.0f;
+    static constexpr std::size_t kMostTiles = 200;
+    static constexpr std::size_t kMostCrew = 32;
+    static constexpr std::size_t kMostTowers = 20;
 
     // A raft tile on the lattice of a vessel's first tile, which sits at cell (0, 0).
     struct Tile {

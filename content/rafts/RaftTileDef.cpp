@@ -9,13 +9,15 @@ namespace {
 // A tile whose triggers would reach past its corners or whose deck has no area cannot work as a
 // lattice cell.
 bool Usable(const RaftTileDef& def) {
-    return def.Size > 0.0f && def.DeckHeight > 0.0f && def.SideTriggerLength > 0.0f &&
-           def.SideTriggerLength < def.Size && def.SideTriggerThickness > 0.0f;
+    return def.Size > 0.0f && def.Size <= RaftTileDef::kMostSize && def.DeckHeight > 0.0f &&
+           def.DeckHeight <= def.Size && def.SideTriggerLength > 0.0f && def.SideTriggerLength < def.Size &&
+           def.SideTriggerThickness > 0.0f && def.SideTriggerThickness <= def.Size;
 }
 
-RaftTileDef Load() {
+}  // namespace
+
+RaftTileDef RaftTileDef::Read(const Engine::JsonValue& document) {
     RaftTileDef def;
-    const Engine::JsonValue document = DataFile::Read("rafts.json");
     if (!document["tile"].IsObject()) {
         Engine::Log::Error("rafts.json has no \"tile\" object; the built-in raft tile is used");
         return def;
@@ -28,7 +30,6 @@ RaftTileDef Load() {
     }
     return def;
 }
-}  // namespace
 
 void RaftTileDef::ReadJson(Engine::JsonReader& reader) {
     reader.Read("size", Size);
@@ -40,7 +41,7 @@ void RaftTileDef::ReadJson(Engine::JsonReader& reader) {
 }
 
 const RaftTileDef& RaftTileDef::Authored() {
-    static const RaftTileDef def = Load();
+    static const RaftTileDef def = Read(DataFile::Read("rafts.json"));
     return def;
 }
 

@@ -17,7 +17,13 @@ struct RaftTileDef {
     std::string TileMesh = "RaftTile";
     std::string RailMesh = "RaftRail";
 
+    // A tile bigger than this is no tile the lattice, the camera or the sea can hold.
+    static constexpr float kMostSize = 20.0f;
+
     void ReadJson(Engine::JsonReader& reader);
+    // The "tile" of a parsed data/rafts.json; the defaults above, after logging an error, when it
+    // is missing or its sizes do not make a tile.
+    static RaftTileDef Read(const Engine::JsonValue& document);
 
     // Read once; the defaults above, after logging an error, when the data cannot be read.
     static const RaftTileDef& Authored();

@@ -18,9 +18,9 @@ void Complain(std::string_view file, const std::string& member, const std::strin
     DataReport::BadMember(file, member, problem, used + " is used");
 }
 
-void CheckRing(std::string_view file, const char* name, SandboxRing& ring, float areaSize) {
+void CheckRing(std::string_view file, const char* name, SandboxRing& ring, float areaSize, int most) {
     const std::string prefix = std::string(name) + ".";
-    DataFields::AtLeast(file, prefix + "count", ring.Count, 0, 0);
+    DataFields::Clamp(file, prefix + "count", ring.Count, 0, most);
     DataFields::AtLeast(file, prefix + "minRadius", ring.MinRadius, SandboxDef::kPlayerClearance,
                         SandboxDef::kPlayerClearance);
     if (ring.MaxRadius > areaSize) {
@@ -77,19 +77,31 @@ void SandboxDef::Read(const Engine::JsonValue& document, std::string_view name) 
 void SandboxDef::Check(std::string_view name) {
     const SandboxDef defaults;
     DataFields::AtLeast(name, "areaSize", AreaSize, kPlayerClearance * 2.0f, defaults.AreaSize);
+    DataFields::Clamp(name, "areaSize", AreaSize, kPlayerClearance * 2.0f, kMostAreaSize);
     DataFields::AtLeast(name, "restartSeconds", RestartSeconds, 0.0f, defaults.RestartSeconds);
+    DataFields::Clamp(name, "restartSeconds", RestartSeconds, 0.0f, kMostRestartSeconds);
     if (!(FieldOfView > 1.0f && FieldOfView < 179.0f)) {
         Complain(name, "fieldOfView", "is " + DataReport::Number(FieldOfView) + ", outside 1 to 179 degrees",
                  DataReport::Number(defaults.FieldOfView));
         FieldOfView = defaults.FieldOfView;
     }
-    CheckRing(name, "looseRafts", LooseRafts, AreaSize);
-    CheckRing(name, "swimmers", Swimmers, AreaSize);
-    CheckRing(name, "chests", Chests, AreaSize);
-    CheckRing(name, "barrels", Barrels, AreaSize);
-    CheckRing(name, "enemies", Enemies, AreaSize);
+    CheckRing(name, "looseRafts", LooseRafts, AreaSize, kMostInRing);
+    CheckRing(name, "swimmers", Swimmers, AreaSize, kMostInRing);
+    CheckRing(name, "chests", Chests, AreaSize, kMostInRing);
+    CheckRing(name, "barrels", Barrels, AreaSize, kMostInRing);
+    CheckRing(name, "enemies", Enemies, AreaSize, kMostEnemies);
     DataFields::AtLeast(name, "chestMoney", ChestMoney, 0, defaults.ChestMoney);
+    DataFields::Clamp(name, "chestMoney", ChestMoney, 0, kMostChestMoney);
     DataFields::AtLeast(name, "enemyCrew", EnemyCrew, 0, defaults.EnemyCrew);
+    DataFields::Clamp(name, "enemyCrew", EnemyCrew, 0, kMostCrew);
+    if (!DataFields::IsTemplateOf(name, "enemyCrewUnit", EnemyCrewUnit, "Units/",
+                                  defaults.EnemyCrewUnit + " is used")) {
+        EnemyCrewUnit = defaults.EnemyCrewUnit;
+    }
+    if (!DataFields::IsTemplateOf(name, "swimmerUnit", SwimmerUnit, "Units/",
+                                  defaults.SwimmerUnit + " is used")) {
+        SwimmerUnit = defaults.SwimmerUnit;
+    }
 }
 
 SandboxDef SandboxDef::Authored() {

@@ -32,6 +32,15 @@ struct SandboxDef {
     static constexpr const char* kFile = "sandbox.json";
     // Nothing is placed nearer to the player's ship centre than this: its first tile and a margin.
     static constexpr float kPlayerClearance = 4.0f;
+    // Ranges, past which a value is clamped with an error: areaSize up to 400, restartSeconds 0
+    // to 600, each ring's count 0 to 200 (enemies 0 to 20), enemyCrew 0 to 32, chestMoney 0 to
+    // 1000000.
+    static constexpr float kMostAreaSize = 400.0f;
+    static constexpr float kMostRestartSeconds = 600.0f;
+    static constexpr int kMostInRing = 200;
+    static constexpr int kMostEnemies = 20;
+    static constexpr int kMostCrew = 32;
+    static constexpr int kMostChestMoney = 1'000'000;
 
     float AreaSize = 40.0f;
     float RestartSeconds = 3.0f;

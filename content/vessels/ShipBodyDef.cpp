@@ -1,6 +1,6 @@
 #include "content/vessels/ShipBodyDef.h"
 
-#include "engine/log/Log.h"
+#include "content/DataFields.h"
 
 namespace Tilefleet::Content {
 
@@ -13,10 +13,12 @@ void ShipBodyDef::ReadJson(Engine::JsonReader& reader) {
     reader.Read("freezeRotationX", FreezeRotationX);
     reader.Read("freezeRotationY", FreezeRotationY);
     reader.Read("freezeRotationZ", FreezeRotationZ);
-    if (!(Mass > 0.0f)) {
-        Engine::Log::Error("A vessel's body mass must be above zero; 10 is used");
-        Mass = 10.0f;
-    }
+}
+
+void ShipBodyDef::Check(std::string_view file, const std::string& at) {
+    DataFields::Clamp(file, at + ".mass", Mass, kLeastMass, kMostMass);
+    DataFields::Clamp(file, at + ".drag", Drag, 0.0f, kMostDrag);
+    DataFields::Clamp(file, at + ".angularDrag", AngularDrag, 0.0f, kMostDrag);
 }
 
 Engine::RigidbodyConstraints ShipBodyDef::Constraints() const {

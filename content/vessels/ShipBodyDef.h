@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "engine/json/JsonReader.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -16,7 +19,15 @@ struct ShipBodyDef {
     bool FreezeRotationY = false;
     bool FreezeRotationZ = true;
 
+    // Ranges: mass 0.01 to 1000000, drag and angularDrag 0 to 100; the rigid body refuses what is
+    // outside them.
+    static constexpr float kLeastMass = 0.01f;
+    static constexpr float kMostMass = 1e6f;
+    static constexpr float kMostDrag = 100.0f;
+
     void ReadJson(Engine::JsonReader& reader);
+    // Clamps every number into its range, reporting each one outside as `file`: `at`.member.
+    void Check(std::string_view file, const std::string& at);
     Engine::RigidbodyConstraints Constraints() const;
     void ApplyTo(Engine::Rigidbody& body) const;
 };

@@ -1,7 +1,8 @@
 #include "content/vessels/VesselDef.h"
 
+#include "content/DataFields.h"
 #include "content/DataFile.h"
-#include "engine/log/Log.h"
+#include "content/DataReport.h"
 
 namespace Tilefleet::Content {
 
@@ -27,8 +28,46 @@ void VesselDef::ReadJson(Engine::JsonReader& reader) {
     }
 }
 
+void VesselDef::Check(std::string_view file, const std::string& at) {
+    Body.Check(file, at + ".body");
+    if (!DataFields::IsTemplateOf(file, at + ".startRaft", StartRaft, "Rafts/", "Rafts/Raft is used")) {
+        StartRaft = "Rafts/Raft";
+    }
+    if (DeathEventDelay) {
+        DataFields::Clamp(file, at + ".deathEventDelay", *DeathEventDelay, 0.0f, kMostDeathEventDelay);
+    }
+    std::vector<std::string> crew;
+    for (std::size_t i = 0; i < Crew.size(); ++i) {
+        if (DataFields::IsTemplateOf(file, at + ".crew[" + std::to_string(i) + "]", Crew[i], "Units/",
+                                     "it is left out")) {
+            crew.push_back(Crew[i]);
+        }
+    }
+    if (crew.size() > kMostCrew) {
+        DataReport::BadMember(
+            file, at + ".crew",
+            "has " + std::to_string(crew.size()) + " units, more than " + std::to_string(kMostCrew),
+            "the first " + std::to_string(kMostCrew) + " are used");
+        crew.resize(kMostCrew);
+    }
+    Crew = std::move(crew);
+}
+
+std::vector<VesselDef> VesselDef::Read(const Engine::JsonValue& document, std::string_view file) {
+    std::vector<VesselDef> vessels;
+    if (!document.IsObject()) {
+        return vessels;
+    }
+    Engine::JsonReader reader(document, std::string(file));
+    reader.Read("vessels", vessels);
+    for (std::size_t i = 0; i < vessels.size(); ++i) {
+        vessels[i].Check(file, "vessels[" + std::to_string(i) + "]");
+    }
+    return vessels;
+}
+
 const std::vector<VesselDef>& VesselDef::Authored() {
-    static const std::vector<VesselDef> vessels = DataFile::ReadList<VesselDef>("vessels.json", "vessels");
+    static const std::vector<VesselDef> vessels = Read(DataFile::Read(kFile));
     return vessels;
 }
 

@@ -17,6 +17,11 @@ namespace Tilefleet::Content {
 // bolted on, swimmer aboard, no room; none when empty) with the move and battle loops, whether a
 // camera target group frames its deck, and whether its name plate points to it from off screen.
 struct VesselDef {
+    static constexpr const char* kFile = "vessels.json";
+    // A crew stands in the deck's containers: more than this is cut off.
+    static constexpr std::size_t kMostCrew = 32;
+    static constexpr float kMostDeathEventDelay = 60.0f;
+
     std::string Kind;
     std::string Name;
     std::string Steering = "none";
@@ -33,11 +38,18 @@ struct VesselDef {
     bool PlateFarInfo = true;
 
     void ReadJson(Engine::JsonReader& reader);
+    // The list "vessels" of a parsed document, each vessel checked: its body's numbers clamped, a
+    // start raft that is no raft template replaced by Rafts/Raft, crew that is no unit template
+    // left out, each fault reported with `file` and the member.
+    static std::vector<VesselDef> Read(const Engine::JsonValue& document, std::string_view file = kFile);
 
     // Every vessel of the data, read once; empty, after logging an error, when it cannot be read.
     static const std::vector<VesselDef>& Authored();
     // The vessel of that kind, or null.
     static const VesselDef* Find(std::string_view kind);
+
+private:
+    void Check(std::string_view file, const std::string& at);
 };
 
 }  // namespace Tilefleet::Content

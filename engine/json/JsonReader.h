@@ -35,6 +35,11 @@ public:
     template <JsonRecord T>
     static bool ReadText(std::string_view text, T& record, std::string_view name = "");
 
+    // As ReadText, but a text that is not JSON, or not an object, is only answered false and not
+    // logged: a parse error quotes the text, and some texts must not reach the log.
+    template <JsonRecord T>
+    static bool ReadTextSilently(std::string_view text, T& record, std::string_view name = "");
+
     const JsonValue& Source() const { return _object; }
     bool Has(std::string_view name) const { return _object.Has(name); }
     // Members of the wrong type met so far by this reader and the readers of its nested records.
@@ -94,6 +99,17 @@ bool JsonReader::ReadText(std::string_view text, T& record, std::string_view nam
     }
     if (!parsed.value.IsObject()) {
         Log::Error("JSON " + label + ": expected an object, found " + parsed.value.Describe());
+        return false;
+    }
+    JsonReader reader(parsed.value, std::string(name));
+    record.ReadJson(reader);
+    return true;
+}
+
+template <JsonRecord T>
+bool JsonReader::ReadTextSilently(std::string_view text, T& record, std::string_view name) {
+    const JsonParseResult parsed = JsonValue::Parse(text);
+    if (!parsed.Ok() || !parsed.value.IsObject()) {
         return false;
     }
     JsonReader reader(parsed.value, std::string(name));

@@ -1,5 +1,6 @@
 #include "engine/json/JsonValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -332,7 +333,9 @@ bool JsonValue::TryGet(float& out) const {
     if (!TryGet(wide)) {
         return false;
     }
-    out = static_cast<float>(wide);
+    // A double past the float's range has no float: it becomes the largest one of its sign.
+    out = static_cast<float>(std::clamp(wide, -static_cast<double>(std::numeric_limits<float>::max()),
+                                        static_cast<double>(std::numeric_limits<float>::max())));
     return true;
 }
 

@@ -21,17 +21,17 @@ struct JsonParseResult;
 // members in text order; of two members with the same name the later one wins.
 class JsonValue {
 public:
-    JsonValue() = default;
-    JsonValue(std::nullptr_t) {}             // NOLINT(google-explicit-constructor)
-    JsonValue(bool value) : _data(value) {}  // NOLINT(google-explicit-constructor)
+    // Defined below JsonMember: building the variant needs both of its list types complete.
+    JsonValue();
+    JsonValue(std::nullptr_t);  // NOLINT(google-explicit-constructor)
+    JsonValue(bool value);      // NOLINT(google-explicit-constructor)
     template <std::integral T>
-    requires(!std::same_as<T, bool>) JsonValue(T value)  // NOLINT(google-explicit-constructor)
-        : _data(FromIntegral(value)) {}
+    requires(!std::same_as<T, bool>) JsonValue(T value);  // NOLINT(google-explicit-constructor)
     template <std::floating_point T>
-    JsonValue(T value) : _data(static_cast<double>(value)) {}       // NOLINT(google-explicit-constructor)
-    JsonValue(const char* text) : _data(std::string(text)) {}       // NOLINT(google-explicit-constructor)
-    JsonValue(std::string text) : _data(std::move(text)) {}         // NOLINT(google-explicit-constructor)
-    JsonValue(std::string_view text) : _data(std::string(text)) {}  // NOLINT(google-explicit-constructor)
+    JsonValue(T value);                // NOLINT(google-explicit-constructor)
+    JsonValue(const char* text);       // NOLINT(google-explicit-constructor)
+    JsonValue(std::string text);       // NOLINT(google-explicit-constructor)
+    JsonValue(std::string_view text);  // NOLINT(google-explicit-constructor)
 
     static JsonValue MakeArray();
     static JsonValue MakeObject();
@@ -106,14 +106,7 @@ private:
                               std::vector<JsonMember>>;
 
     template <std::integral T>
-    static Data FromIntegral(T value) {
-        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
-            if (value > static_cast<std::uint64_t>(INT64_MAX)) {
-                return static_cast<double>(value);
-            }
-        }
-        return static_cast<std::int64_t>(value);
-    }
+    static Data FromIntegral(T value);
 
     template <class T>
     T Get(std::string_view name, T fallback) const;
@@ -129,6 +122,27 @@ struct JsonMember {
 
     bool operator==(const JsonMember&) const = default;
 };
+
+template <std::integral T>
+JsonValue::Data JsonValue::FromIntegral(T value) {
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+        if (value > static_cast<std::uint64_t>(INT64_MAX)) {
+            return static_cast<double>(value);
+        }
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+inline JsonValue::JsonValue() = default;
+inline JsonValue::JsonValue(std::nullptr_t) {}
+inline JsonValue::JsonValue(bool value) : _data(value) {}
+template <std::integral T>
+requires(!std::same_as<T, bool>) JsonValue::JsonValue(T value) : _data(FromIntegral(value)) {}
+template <std::floating_point T>
+JsonValue::JsonValue(T value) : _data(static_cast<double>(value)) {}
+inline JsonValue::JsonValue(const char* text) : _data(std::string(text)) {}
+inline JsonValue::JsonValue(std::string text) : _data(std::move(text)) {}
+inline JsonValue::JsonValue(std::string_view text) : _data(std::string(text)) {}
 
 struct JsonParseResult {
     JsonValue value;

@@ -35,6 +35,18 @@ bool SceneManager::HasBuilder(std::string_view name) {
     return Builders().find(name) != Builders().end();
 }
 
+std::string SceneManager::BuildListFault(const std::vector<std::string>& sceneNames) {
+    if (sceneNames.empty()) {
+        return "is empty";
+    }
+    for (std::size_t i = 0; i < sceneNames.size(); ++i) {
+        if (!HasBuilder(sceneNames[i])) {
+            return "[" + std::to_string(i) + "] names the unknown scene '" + sceneNames[i] + "'";
+        }
+    }
+    return "";
+}
+
 void SceneManager::SetBuildList(std::vector<std::string> sceneNames) {
     _buildList = std::move(sceneNames);
 }

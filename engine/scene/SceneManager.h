@@ -36,6 +36,9 @@ public:
         }
     };
 
+    // Why a build list cannot be run, naming the first fault ("is empty", "[2] names the unknown
+    // scene 'X'"); empty when every name has a builder.
+    static std::string BuildListFault(const std::vector<std::string>& sceneNames);
     void SetBuildList(std::vector<std::string> sceneNames);
     const std::vector<std::string>& BuildList() const { return _buildList; }
     int SceneCountInBuildSettings() const { return static_cast<int>(_buildList.size()); }

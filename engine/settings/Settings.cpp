@@ -1,10 +1,10 @@
 #include "engine/settings/Settings.h"
 
-#include <fstream>
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/platform/BoundedFile.h"
 
 namespace Engine {
 
@@ -64,14 +64,12 @@ Settings::Settings(Settings&&) noexcept = default;
 Settings& Settings::operator=(Settings&&) noexcept = default;
 
 bool Settings::LoadFile(const std::filesystem::path& file, Settings& out, std::string& error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = file.string() + ": cannot be read";
+    std::string text;
+    if (!BoundedFile::Read(file, text, error)) {
+        error = file.string() + ": " + error;
         return false;
     }
-    std::stringstream text;
-    text << stream.rdbuf();
-    if (!Parse(text.str(), out, error)) {
+    if (!Parse(text, out, error)) {
         error = file.string() + ": " + error;
         return false;
     }
@@ -142,6 +140,13 @@ std::vector<std::string> Settings::GetStringList(std::string_view path) const {
         list.push_back(item.get<std::string>());
     }
     return list;
+}
+
+bool Settings::IsStringList(std::string_view path) const {
+    const nlohmann::json* value = Lookup(_data->root, path);
+    return value != nullptr && value->is_array() &&
+           std::all_of(value->begin(), value->end(),
+                       [](const nlohmann::json& item) { return item.is_string(); });
 }
 
 }  // namespace Engine

@@ -32,6 +32,8 @@ public:
     double GetNumber(std::string_view path, double fallback = 0.0) const;
     bool GetBool(std::string_view path, bool fallback = false) const;
     std::vector<std::string> GetStringList(std::string_view path) const;
+    // True when the value at `path` is there and is a list whose every element is a text.
+    bool IsStringList(std::string_view path) const;
 
 private:
     struct Data;

@@ -1,5 +1,8 @@
 #include "game/publisher/AdsTime.h"
 
+#include <cstdio>
+
+#include "engine/log/Log.h"
 #include "engine/settings/Settings.h"
 
 namespace Orix {
@@ -9,6 +12,28 @@ constexpr const char* kDefaults = "publisher.configDefaults.";
 
 std::string Path(const char* member) {
     return std::string(kDefaults) + member;
+}
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+template <class T>
+void Within(const char* member, T& value, T most) {
+    if (value >= T{0} && value <= most) {
+        return;
+    }
+    const bool above = value > most;
+    const T used = above ? most : T{0};
+    Engine::Log::Error(std::string("AdsTime.") + member + " is " + Number(value) +
+                       (above ? ", above " : ", below ") + Number(used) + "; " + Number(used) + " is used");
+    value = used;
 }
 }  // namespace
 
@@ -27,6 +52,15 @@ AdsTime AdsTime::Defaults() {
     defaults.FeedAdTime = static_cast<float>(settings.GetNumber(Path("FeedAdTime"), defaults.FeedAdTime));
     defaults.touchMiss = settings.GetInt(Path("touchMiss"), defaults.touchMiss);
     return defaults;
+}
+
+void AdsTime::Clamp() {
+    Within("ivTime", ivTime, kMostSeconds);
+    Within("bannerTime", bannerTime, kMostSeconds);
+    Within("FullAdTime", FullAdTime, kMostSeconds);
+    Within("messageTime", messageTime, kMostSeconds);
+    Within("FeedAdTime", FeedAdTime, static_cast<float>(kMostSeconds));
+    Within("touchMiss", touchMiss, kMostPercent);
 }
 
 void AdsTime::ReadJson(Engine::JsonReader& reader) {

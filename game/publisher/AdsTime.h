@@ -8,6 +8,9 @@ namespace Orix {
 // The remote advertisement configuration: which kinds of advertisement are allowed and their
 // cooldowns. The members of the downloaded JSON object are named like the fields.
 struct AdsTime {
+    static constexpr int kMostSeconds = 3600;
+    static constexpr int kMostPercent = 100;
+
     std::string status;         // not used
     int ivTime = 20;            // interstitial cooldown, seconds
     bool ivTag = true;          // interstitials allowed
@@ -28,6 +31,9 @@ struct AdsTime {
     // Members missing from the JSON keep their values; members of the wrong type keep them too,
     // and are logged.
     void ReadJson(Engine::JsonReader& reader);
+    // The downloaded values are not ours: each cooldown outside 0 to 3600 s and a mis-touch chance
+    // outside 0 to 100 is clamped into its range, with an error naming the member.
+    void Clamp();
 };
 
 }  // namespace Orix

@@ -21,17 +21,22 @@
 #include "engine/time/Time.h"
 #include "game/publisher/Constants.h"
 #include "game/publisher/GameTools.h"
+#include "game/publisher/IdentityMask.h"
 #include "game/publisher/UserIndentificationMsg.h"
 
 namespace Orix {
 
 namespace {
 
+// The download gives up between a quarter of a second and half a minute: with no timeout a silent
+// server would keep the configuration, and with it every advertisement, away for the session.
 constexpr int kDefaultConfigTimeoutMs = 5000;
+constexpr int kLeastConfigTimeoutMs = 250;
+constexpr int kMostConfigTimeoutMs = 30'000;
 constexpr int kDefaultConfigMaxBytes = 64 * 1024;
+constexpr int kMostConfigMaxBytes = 4 * 1024 * 1024;
 constexpr int kIdentityErrorResult = -999;
 constexpr const char* kIdentityErrorText = "返回数据错误";
-constexpr const char* kHidden = "***";
 
 // Booleans as the platform writes them.
 std::string Text(bool value) {
@@ -44,34 +49,16 @@ std::string Text(float value) {
     return error == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 
-// The identity check's answer names the player; the log gets it with those members hidden.
-std::string HiddenIdentity(const std::string& inner) {
-    Engine::JsonParseResult parsed = Engine::JsonValue::Parse(inner);
-    if (!parsed.Ok() || !parsed.value.IsObject()) {
-        return kHidden;
-    }
-    for (const char* member : {"unionid", "certification"}) {
-        if (parsed.value.Has(member)) {
-            parsed.value.Set(member, kHidden);
-        }
-    }
-    return parsed.value.ToText();
-}
-
-std::string LoggableText(const Message& answer) {
-    Message shown = answer;
-    shown.message = HiddenIdentity(answer.message);
-    return shown.ToJson().ToText();
-}
-
-int SettingAtLeast(std::string_view path, int fallback, int minimum) {
+int SettingWithin(std::string_view path, int fallback, int least, int most) {
     const int value = Engine::Settings::Current().GetInt(path, fallback);
-    if (value < minimum) {
-        Engine::Log::Error("Setting '" + std::string(path) + "' should be at least " +
-                           std::to_string(minimum) + "; using " + std::to_string(fallback));
-        return fallback;
+    if (value >= least && value <= most) {
+        return value;
     }
-    return value;
+    const int used = value < least ? least : most;
+    Engine::Log::Error(std::string(path) + " is " + std::to_string(value) +
+                       (value < least ? ", below " : ", above ") + std::to_string(used) + "; " +
+                       std::to_string(used) + " is used");
+    return used;
 }
 
 int StoredSeconds(std::int64_t seconds) {
@@ -156,8 +143,10 @@ void TumoSDKManager::LoadCounters() {
 
 void TumoSDKManager::StartConfigDownload() {
     const std::string url = Engine::Settings::Current().GetString("publisher.configUrl");
-    const int timeoutMs = SettingAtLeast("publisher.configTimeoutMs", kDefaultConfigTimeoutMs, 0);
-    const int maxBytes = SettingAtLeast("publisher.configMaxBytes", kDefaultConfigMaxBytes, 1);
+    const int timeoutMs = SettingWithin("publisher.configTimeoutMs", kDefaultConfigTimeoutMs,
+                                        kLeastConfigTimeoutMs, kMostConfigTimeoutMs);
+    const int maxBytes =
+        SettingWithin("publisher.configMaxBytes", kDefaultConfigMaxBytes, 1, kMostConfigMaxBytes);
     _http = std::make_unique<Engine::HttpClient>(static_cast<std::size_t>(maxBytes));
     // The client refuses anything but http and https; the refusal comes back as a failed download.
     _http->Get(
@@ -183,6 +172,7 @@ void TumoSDKManager::ApplyConfig(const Engine::HttpResponse& response) {
         adsTime = AdsTime::Defaults();
         return;
     }
+    config.Clamp();
     adsTime = config;
     LogConfig();
 }
@@ -394,13 +384,16 @@ void TumoSDKManager::GDTLogAction(std::string_view actionName) {
 }
 
 void TumoSDKManager::AndroidCallGame(const std::string& msg) {
+    // Any answer may carry the player's identity, however it is formed: the log only ever gets
+    // the masked answer.
     Message answer;
-    if (!Engine::JsonReader::ReadText(msg, answer, "Message")) {
-        Engine::Log::Info("NativeCallBack:" + msg);
+    if (!Engine::JsonReader::ReadTextSilently(msg, answer, "Message")) {
+        Engine::Log::Error("NativeCallBack: an answer that is no JSON object (" + std::to_string(msg.size()) +
+                           " bytes)");
         return;
     }
     const bool identity = answer.function == Constants::kOnUserIndentificationResponse;
-    Engine::Log::Info("NativeCallBack:" + (identity ? LoggableText(answer) : msg));
+    Engine::Log::Info("NativeCallBack:" + IdentityMask::Loggable(msg));
     message = answer;
     const std::string& function = answer.function;
     if (function == Constants::kOnReward) {
@@ -412,7 +405,14 @@ void TumoSDKManager::AndroidCallGame(const std::string& msg) {
     } else if (function == Constants::kOnIntertstialFail) {
         OnIntertstialFail();
     } else if (function == Constants::kReCallBanner) {
-        Invoke([this] { LoadBanner(); }, kBannerRetrySeconds);
+        if (!std::exchange(_bannerReloadPending, true)) {
+            Invoke(
+                [this] {
+                    _bannerReloadPending = false;
+                    LoadBanner();
+                },
+                kBannerRetrySeconds);
+        }
     } else if (function == Constants::kOnUserStatusResponse) {
         OnUserStatusResponse(answer);
     } else if (identity) {
@@ -442,10 +442,10 @@ void TumoSDKManager::OnIntertstialFail() {
 
 void TumoSDKManager::OnUserStatusResponse(const Message& answer) {
     std::optional<UserStatusMsg> status;
-    if (UserStatusMsg record; Engine::JsonReader::ReadText(answer.message, record, "UserStatusMsg")) {
+    if (UserStatusMsg record; Engine::JsonReader::ReadTextSilently(answer.message, record, "UserStatusMsg")) {
         status = std::move(record);
     }
-    Engine::Log::Info("onUserStatusResponse:" + answer.message);
+    Engine::Log::Info("onUserStatusResponse:" + IdentityMask::Loggable(answer.message));
     if (!userStatusCallback) {
         return;
     }
@@ -458,9 +458,10 @@ void TumoSDKManager::OnUserStatusResponse(const Message& answer) {
 }
 
 void TumoSDKManager::OnUserIndentificationResponse(const Message& answer) {
-    Engine::Log::Info("onUserIndentificationResponse:" + HiddenIdentity(answer.message));
+    Engine::Log::Info("onUserIndentificationResponse:" + IdentityMask::Loggable(answer.message));
     UserIndentificationMsg record;
-    const bool readable = Engine::JsonReader::ReadText(answer.message, record, "UserIndentificationMsg");
+    const bool readable =
+        Engine::JsonReader::ReadTextSilently(answer.message, record, "UserIndentificationMsg");
     if (userIndentificationCallback) {
         try {
             if (!readable) {
@@ -472,7 +473,7 @@ void TumoSDKManager::OnUserIndentificationResponse(const Message& answer) {
             userIndentificationCallback(kIdentityErrorResult, kIdentityErrorText);
         }
     }
-    Engine::Log::Info("onUserIndentificationResponse:" + LoggableText(*message));
+    Engine::Log::Info("onUserIndentificationResponse:" + IdentityMask::Loggable(message->ToJson().ToText()));
 }
 
 void TumoSDKManager::showInterstitcalAdAndFullAd() {

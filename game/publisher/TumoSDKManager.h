@@ -179,6 +179,8 @@ private:
     int _first_login_timestame = 0;
     int _watch_interstitial_times = 0;
     int _watch_rewardvideo_times = 0;
+    // The SDK may ask for the banner again many times before the retry comes: one load is pending.
+    bool _bannerReloadPending = false;
 };
 
 }  // namespace Orix

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -40,11 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--frames=10", "--data-dir=/tmp/x", "--settings", "s.json"}, true, ""},
         ParseCase{{"--version"}, true, ""}, ParseCase{{"--bogus"}, false, "unknown option '--bogus'"},
         ParseCase{{"--seconds"}, false, "--seconds needs a value"},
-        ParseCase{{"--seconds", "-1"}, false, "above 0"}, ParseCase{{"--seconds", "inf"}, false, "above 0"},
+        ParseCase{{"--seconds", "-1"}, false, "from 0.02"},
+        ParseCase{{"--seconds", "inf"}, false, "from 0.02"},
         ParseCase{{"--frames", "1.5"}, false, "whole number"},
         ParseCase{{"--seed", "4294967296"}, false, "4294967295"},
         ParseCase{{"--headless", "--levels", "3"}, true, ""},
-        ParseCase{{"--headless", "--levels=0"}, false, "--levels needs a whole number above 0"},
+        ParseCase{{"--headless", "--levels=0"}, false, "--levels needs a whole number from 1 to 1000"},
         ParseCase{{"--levels", "2"}, false, "add --headless"},
         ParseCase{{"--headless=yes"}, false, "takes no value"},
         ParseCase{{"--screenshot", "shot.png", "--seconds", "2"}, true, ""},
@@ -60,7 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--screenshot", "shot.png", "--report", "json"}, false, "--report is for headless runs"},
         ParseCase{{"--language", "ChineseSimplified"}, true, ""},
         ParseCase{{"--language="}, false, "--language needs the name of a language"},
-        ParseCase{{"--language"}, false, "--language needs a value"}));
+        ParseCase{{"--language"}, false, "--language needs a value"},
+        ParseCase{{"--seconds", "1e18"}, false, "from 0.02 to 1000000"},
+        ParseCase{{"--seconds", "1e-9"}, false, "from 0.02 to 1000000"},
+        ParseCase{{"--seconds", "1000000"}, true, ""}, ParseCase{{"--seconds", "0.02"}, true, ""},
+        ParseCase{{"--frames", "999999999999"}, false, "from 1 to 60000000"},
+        ParseCase{{"--headless", "--levels", "100000"}, false, "from 1 to 1000"},
+        ParseCase{{"--data-dir="}, false, "--data-dir needs a folder"},
+        ParseCase{{"--data-dir", ""}, false, "--data-dir needs a folder"},
+        ParseCase{{"--settings="}, false, "--settings needs a file name"}));
 
 TEST(CommandLineParse, FillsTheOptions) {
     CommandLine::Options options;
@@ -159,6 +169,42 @@ TEST_F(Program, SettingsThatCannotBeReadOrParsedEndWithStatus2NamingTheFile) {
     run = RunGame("--headless --settings " + broken);
     EXPECT_EQ(run.status, 2);
     EXPECT_THAT(run.output, testing::HasSubstr(broken + ": not valid JSON"));
+}
+
+// What is not a regular file is refused before it is opened: /dev/zero would never end and a FIFO
+// would wait for a writer for ever.
+TEST_F(Program, SettingsThatAreNoRegularFileEndWithStatus2SayingWhatTheyAre) {
+    const std::string fifo = (dir.Path() / "settings.fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = (dir.Path() / "big.json").string();
+    std::ofstream(big) << std::string(5 * 1024 * 1024, ' ') << "{}";
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.Path().string(), dir.Path().string() + ": is a directory"},
+        {"/dev/zero", "/dev/zero: is not a regular file"},
+        {fifo, fifo + ": is not a regular file"},
+        {big, big + ": is larger than 4 MB"}};
+    for (const auto& [file, message] : cases) {
+        const ProgramRun run = RunGame("--headless --frames 1 --settings " + file + " " + DataDir());
+        EXPECT_EQ(run.status, 2) << file;
+        EXPECT_THAT(run.output, testing::HasSubstr(message));
+    }
+}
+
+// The scene list is what every run starts from: without a usable one there is nothing to run.
+TEST_F(Program, SettingsWithoutAUsableSceneListEndWithStatus2NamingTheMember) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{}", "scenes is missing"},
+        {R"({"scenes": []})", "scenes is empty"},
+        {R"({"scenes": "Gameplay"})", "scenes must be a list of scene names"},
+        {R"({"scenes": ["Startup", 3]})", "scenes must be a list of scene names"},
+        {R"({"scenes": ["Startup", "Atlantis"]})", "scenes[1] names the unknown scene 'Atlantis'"}};
+    const std::string file = (dir.Path() / "settings.json").string();
+    for (const auto& [text, message] : cases) {
+        std::ofstream(file) << text;
+        const ProgramRun run = RunGame("--headless --frames 1 --settings " + file + " " + DataDir());
+        EXPECT_EQ(run.status, 2) << text << run.output;
+        EXPECT_THAT(run.output, testing::HasSubstr(file + ": " + message)) << text;
+    }
 }
 
 TEST_F(Program, WithoutADisplayItSaysSoAndRunsHeadless) {

@@ -215,13 +215,13 @@ TEST(BossesData, ABrokenMemberIsReportedWithItsBossAndASafeValueIsUsed) {
              "bosses.json: look.shieldAlpha is 2, not between 0 and 1; 0.32 is used",
              "bosses.json: bosses[Bosses/Test].size is -4, not above 0; 16 is used",
              "bosses.json: bosses[Bosses/Test].hpMod is -1, below 0; 0 is used",
-             "bosses.json: bosses[Bosses/Test].boss.tiles[0].raft names no raft template 'Rafts/Nothing'; "
+             "bosses.json: bosses[Bosses/Test].boss.tiles[0].raft names no template 'Rafts/Nothing'; "
              "Rafts/Raft is used",
              "bosses.json: bosses[Bosses/Test].boss.tiles[1].at is next to no tile before it; the tile is "
              "left out",
              "bosses.json: bosses[Bosses/Test].boss.tiles[2].at takes a cell that is taken already",
              "bosses.json: bosses[Bosses/Test].boss.tiles[3].at needs two whole numbers [x, z]",
-             "bosses.json: bosses[Bosses/Test].boss.crew[1] names no unit template 'Units/Ghost'",
+             "bosses.json: bosses[Bosses/Test].boss.crew[1] names no template 'Units/Ghost'",
              "bosses.json: bosses[Bosses/Test].towers[1].at needs two numbers [x, z]",
              "bosses.json: bosses[1].name is missing; the boss is left out",
          }) {

@@ -154,3 +154,14 @@ TEST(JsonValue, BuildingOnAValueOfAnotherTypeIsAProgrammerError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A double past the float's range has no float; converting it was undefined behaviour.
+TEST(JsonValue, ANumberPastTheFloatsRangeReadsAsTheLargestFloatOfItsSign) {
+    const Engine::JsonValue document = Engine::JsonValue::Parse(R"({"far": 1e300, "near": -1e300})").value;
+    EXPECT_EQ(document.GetFloat("far"), std::numeric_limits<float>::max());
+    EXPECT_EQ(document.GetFloat("near"), -std::numeric_limits<float>::max());
+}
+
+}  // namespace

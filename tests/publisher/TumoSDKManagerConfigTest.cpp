@@ -46,6 +46,17 @@ AdsTime FullConfig() {
     return config;
 }
 
+// Cooldowns outside 0 to 3600 s and a mis-touch chance outside 0 to 100 are clamped.
+AdsTime ClampedConfig() {
+    AdsTime config;
+    config.ivTime = 0;
+    config.FullAdTime = 0;
+    config.FeedAdTime = 3600.0f;
+    config.bannerTime = 3600;
+    config.touchMiss = 100;
+    return config;
+}
+
 AdsTime PartialConfig() {
     AdsTime config;
     config.messageAdTag = true;
@@ -165,6 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                      Reply().Body(R"({"ivTime":"30","ivTag":"false","FullAdTime":40.5,"messageAdTag":true,)"
                                   R"("bannerTime":9,"FeedAdTime":"soon"})"),
                      Address::Server, PartialConfig(), "AdsTime.ivTime"},
+        DownloadCase{
+            "OutOfRange",
+            Reply().Body(R"({"ivTime":-5,"FullAdTime":-100,"FeedAdTime":1e300,"bannerTime":2000000000,)"
+                         R"("touchMiss":500})"),
+            Address::Server, ClampedConfig(), "AdsTime.ivTime is -5, below 0; 0 is used"},
         DownloadCase{"ServerError", Reply().Status(500).Body(kFullConfig), Address::Server, AdsTime(), "500"},
         DownloadCase{"Timeout", Reply().Body(kFullConfig).Delay(1500), Address::Server, AdsTime(), "imeout"},
         DownloadCase{"NoServer", Reply(), Address::NoServer, AdsTime(), "onnect"},
@@ -195,6 +211,21 @@ TEST_F(TumoSDKManagerConfig, DownloadedValuesAreLoggedInOrder) {
                                      "全屏时间：50", "全屏开关：False", "信息流时间：7", "信息开关：True",
                                      "自渲染时间：15.5", "自渲染开关：False", "误触概率：3"));
     EXPECT_THAT(server.Requests(), testing::ElementsAre("GET /ads-config.json"));
+}
+
+// A timeout of 0 would wait for a silent server for ever, and until the configuration comes
+// every advertisement is dropped: the download waits at least 250 ms, then the defaults apply.
+TEST_F(TumoSDKManagerConfig, ATimeoutOfZeroStillGivesUpAndTheDefaultsApply) {
+    server.Route("/ads-config.json", Reply().Body(kFullConfig).Delay(3000));
+    SetPublisherSetting("configUrl", server.Url("/ads-config.json"));
+    SetPublisherSetting("configTimeoutMs", 0);
+    LogCapture log;
+    TumoSDKManager& bridge = CreateBridge(false);
+    EXPECT_TRUE(log.Contains("publisher.configTimeoutMs is 0, below 250; 250 is used", LogKind::Error));
+    ASSERT_TRUE(WaitForDelivery());
+    Frames();
+    ASSERT_TRUE(bridge.adsTime.has_value());
+    ExpectSameConfig(*bridge.adsTime, AdsTime());
 }
 
 TEST_F(TumoSDKManagerConfig, DefaultsComeFromTheSettingsWhenTheyNameThem) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/input/InputInjector.h"
+#include "engine/interop/JavaBridge.h"
 #include "engine/log/LogCapture.h"
 #include "engine/platform/Toast.h"
 #include "engine/scene/GameObject.h"
@@ -306,8 +307,8 @@ TEST_F(TumoSDKManagerReady, AnswerThatIsNotJsonIsLoggedAndChangesNothing) {
     TumoSDKManager::RewardAction = [&paid] { ++paid; };
     LogCapture log;
     Answer("onReward");
-    EXPECT_TRUE(log.Contains("NativeCallBack:onReward"));
-    EXPECT_TRUE(log.Contains("JSON Message", LogKind::Error));
+    EXPECT_TRUE(log.Contains("NativeCallBack: an answer that is no JSON object (8 bytes)", LogKind::Error));
+    EXPECT_FALSE(log.Contains("NativeCallBack:onReward"));
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(bridge.message->function, "onAdSuccess");
 }
@@ -318,6 +319,18 @@ TEST_F(TumoSDKManagerReady, BannerIsLoadedAgainTenSecondsAfterTheSdkAsks) {
     EXPECT_EQ(sdk.Count("loadBannerAd"), 0);
     Seconds(0.2);
     EXPECT_THAT(sdk.Calls(), ElementsAre("loadBannerAd(\"\")"));
+}
+
+TEST_F(TumoSDKManagerReady, AThousandBannerRequestsMakeOneBannerLoad) {
+    for (int i = 0; i < 1000; ++i) {
+        Engine::JavaBridge::SendMessage(kBridgeObject, "AndroidCallGame", R"({"function":"ReCallBanner"})");
+    }
+    Frames();
+    Seconds(10.1);
+    EXPECT_EQ(sdk.Count("loadBannerAd"), 1);
+    Answer(R"({"function":"ReCallBanner"})");
+    Seconds(10.1);
+    EXPECT_EQ(sdk.Count("loadBannerAd"), 2);
 }
 
 TEST_F(TumoSDKManagerReady, UserStatusReachesItsCallbackAndAFailingCallbackIsCalledAgainWithoutARecord) {
@@ -362,6 +375,34 @@ TEST_F(TumoSDKManagerReady, IdentityAnswerReachesItsCallbackWithoutTheIdentifier
     for (const Engine::LogEntry& entry : log.Entries()) {
         EXPECT_EQ(entry.text.find("U-778"), std::string::npos) << entry.text;
         EXPECT_EQ(entry.text.find("C-990"), std::string::npos) << entry.text;
+    }
+}
+
+// However an answer is malformed, the player's identity never reaches the log: not in the raw
+// text, not nested deeper, not in a parse error's excerpt.
+TEST_F(TumoSDKManagerReady, MalformedAnswersNeverLogTheIdentity) {
+    bridge.userIndentificationCallback = [](int, const std::string&) {};
+    const char* answers[] = {
+        // unreadable: the outer document ends early
+        R"({"function":"onUserIndentificationResponse","message":"{\"unionid\":\"U-778\"}")",
+        // `function` twice: the later one wins and names another answer
+        R"({"function":"onUserIndentificationResponse","function":"onReward","message":"{\"unionid\":\"U-778\"}"})",
+        // the identifiers one level down
+        R"({"function":"onUserIndentificationResponse","message":"{\"data\":{\"unionid\":\"U-778\",\"certification\":\"C-990\"}}"})",
+        // the inner document cannot be parsed: its error would quote it
+        R"({"function":"onUserIndentificationResponse","message":"{\"unionid\":\"U-778\",\"certification\":"})",
+        // another answer carrying them, in a list
+        R"({"function":"onUserStatusResponse","message":"[{\"unionid\":\"U-778\"}]"})",
+        // the outer document is the identity itself
+        R"({"unionid":"U-778","certification":"C-990"})"};
+    for (const char* answer : answers) {
+        LogCapture log;
+        Answer(answer);
+        EXPECT_FALSE(log.Entries().empty()) << answer;
+        for (const Engine::LogEntry& entry : log.Entries()) {
+            EXPECT_EQ(entry.text.find("U-778"), std::string::npos) << entry.text;
+            EXPECT_EQ(entry.text.find("C-990"), std::string::npos) << entry.text;
+        }
     }
 }
 
