@@ -642,10 +642,9 @@ void PhysicsWorld::ParentChanged(Transform& transform) {
 void PhysicsWorld::MarkBelow(GameObject& object, std::uint8_t colliderFlags, std::uint8_t bodyFlags) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.GetComponentAt(i);
-        if (auto* collider = dynamic_cast<Collider*>(&component);
-            collider != nullptr && collider->_entry != nullptr) {
+        if (auto* collider = component.As<Collider>(); collider != nullptr && collider->_entry != nullptr) {
             MarkCollider(*collider->_entry, colliderFlags);
-        } else if (auto* rigidbody = dynamic_cast<Rigidbody*>(&component);
+        } else if (auto* rigidbody = component.As<Rigidbody>();
                    rigidbody != nullptr && rigidbody->_entry != nullptr) {
             MarkBody(*rigidbody->_entry, bodyFlags);
         }

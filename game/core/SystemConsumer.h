@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/TypeCast.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 #include "game/core/IShipSystem.h"
@@ -20,7 +21,9 @@ class Raft;
 // The container of a vessel's ship systems, on the vessel's root object. Systems join in order;
 // each is initialised the moment it joins, and updateable ones join the front of the per-step
 // chain. Only a system that is a scene component of its own ever leaves, when it is destroyed. Lookups are
-// linear scans with a type test: a system is a T when it is a T or derives from it.
+// linear scans with a type test: a system is a T when it is a T or derives from it. The test is a
+// table read by the system's dynamic type number, taken as it joins, so that lookups every step
+// stay cheap.
 class SystemConsumer : public Engine::Component {
 public:
     using RaftConnect = std::function<void(Raft& selfRaft, Raft& otherRaft)>;
@@ -62,6 +65,11 @@ public:
         return Find<T>() != nullptr;
     }
     std::span<IShipSystem* const> Systems() const { return _shipSystems; }
+    // The system at `index` of Systems() as a T, or null.
+    template <class T>
+    T* SystemAs(std::size_t index) const {
+        return Engine::TypeCast<T, IShipSystem>::Apply(_shipSystems[index], _systemTypes[index]);
+    }
 
     // Design-time editing of SavedSystems: appends a record without a duplicate check, and tells
     // whether a record resolves to the type.
@@ -77,13 +85,14 @@ private:
     void Join(IShipSystem& system);
 
     std::vector<IShipSystem*> _shipSystems;
+    std::vector<std::uint32_t> _systemTypes;  // the dynamic type number of each of _shipSystems
     std::vector<std::unique_ptr<IShipSystem>> _ownedSystems;
 };
 
 template <class T>
 T* SystemConsumer::Find() const {
-    for (IShipSystem* system : _shipSystems) {
-        if (T* found = dynamic_cast<T*>(system)) {
+    for (std::size_t i = 0; i < _shipSystems.size(); ++i) {
+        if (T* found = SystemAs<T>(i)) {
             return found;
         }
     }
@@ -115,8 +124,8 @@ template <class T>
 std::vector<T*> SystemConsumer::GetSystems() const {
     std::vector<T*> found;
     found.reserve(3);
-    for (IShipSystem* system : _shipSystems) {
-        if (T* match = dynamic_cast<T*>(system)) {
+    for (std::size_t i = 0; i < _shipSystems.size(); ++i) {
+        if (T* match = SystemAs<T>(i)) {
             found.push_back(match);
         }
     }
