@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -60,6 +61,11 @@ public:
     // when there is none. For event moments, never per step.
     template <class T>
     std::vector<T*> GetSystems() const;
+    // Calls `action` with every system that is a T, as GetSystems would list them (a system that
+    // joins meanwhile waits for the next call), through lists the ship keeps for it, so an event
+    // moment allocates nothing once they have grown; throws as GetSystems does when there is none.
+    template <class T, class Action>
+    void ForEachSystem(Action action) const;
     template <class T>
     bool HasSystem() const {
         return Find<T>() != nullptr;
@@ -87,6 +93,10 @@ private:
     std::vector<IShipSystem*> _shipSystems;
     std::vector<std::uint32_t> _systemTypes;  // the dynamic type number of each of _shipSystems
     std::vector<std::unique_ptr<IShipSystem>> _ownedSystems;
+    // ForEachSystem's lists of matches, one per call in progress (an action may raise another
+    // event moment); a deque, so that a deeper call's new list leaves the others where they are.
+    mutable std::deque<std::vector<void*>> _matches;
+    mutable std::size_t _matchesInUse = 0;
 };
 
 template <class T>
@@ -118,6 +128,29 @@ T& SystemConsumer::GetSystem() const {
         return *found;
     }
     throw std::logic_error("No such system in ship");
+}
+
+template <class T, class Action>
+void SystemConsumer::ForEachSystem(Action action) const {
+    if (_matchesInUse == _matches.size()) {
+        _matches.emplace_back().reserve(_shipSystems.size());
+    }
+    std::vector<void*>& found = _matches[_matchesInUse++];
+    struct Release {
+        const SystemConsumer& owner;
+        ~Release() { owner._matches[--owner._matchesInUse].clear(); }
+    } release{*this};
+    for (std::size_t i = 0; i < _shipSystems.size(); ++i) {
+        if (T* match = SystemAs<T>(i)) {
+            found.push_back(match);
+        }
+    }
+    if (found.empty()) {
+        throw std::logic_error("Now such systems in ship");
+    }
+    for (void* match : found) {
+        action(*static_cast<T*>(match));
+    }
 }
 
 template <class T>
