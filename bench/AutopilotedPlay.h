@@ -20,6 +20,7 @@ public:
     void Play(int frames);
     // Plays until a level is won or `frames` have run; the frames it took.
     int PlayLevel(int frames);
+    Engine::Application& App() { return _app; }
     Tilefleet::Autopilot& Pilot() { return _pilot; }
     Tilefleet::RunReport& Report() { return *_report; }
 
