@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "game/balance/NewTowerMenu.h"
 #include "game/balance/LevelManager.h"
+#include "game/balance/NewTowerMenu.h"
 
 namespace Engine {
 class Button;
