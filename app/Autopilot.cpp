@@ -38,8 +38,8 @@ constexpr float kSidestep = 0.5f;
 // One pass over the ship's systems, where HasSystem and GetSystem would make two.
 template <class T>
 T* SystemOf(const Ship& ship) {
-    for (Voral::Core::IShipSystem* system : ship.Systems()) {
-        if (T* found = dynamic_cast<T*>(system)) {
+    for (std::size_t i = 0; i < ship.Systems().size(); ++i) {
+        if (T* found = ship.SystemAs<T>(i)) {
             return found;
         }
     }
@@ -168,20 +168,20 @@ void Autopilot::Visit(Engine::GameObject& object) {
     bool leaf = false;
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Engine::Component& component = object.GetComponentAt(i);
-        if (auto* ship = dynamic_cast<Ship*>(&component)) {
+        if (auto* ship = component.As<Ship>()) {
             _ships.push_back(ship);
             return;
         }
-        if (auto* pickup = dynamic_cast<Voral::World::Deactivator*>(&component)) {
+        if (auto* pickup = component.As<Voral::World::Deactivator>()) {
             VisitPickup(*pickup);
             return;
         }
-        if (auto* raft = dynamic_cast<Voral::Core::Raft*>(&component)) {
+        if (auto* raft = component.As<Voral::Core::Raft>()) {
             if (!raft->IsInit()) {
                 _rafts.push_back(raft);
             }
             leaf = true;
-        } else if (auto* unit = dynamic_cast<Voral::Units::Unit*>(&component)) {
+        } else if (auto* unit = component.As<Voral::Units::Unit>()) {
             const Engine::Collider* volume = unit->ContactVolume();
             if (!unit->IsInit() && !unit->IsStatic() && volume != nullptr && volume->Enabled()) {
                 _swimmers.push_back(unit);
@@ -202,7 +202,7 @@ void Autopilot::VisitPickup(Voral::World::Deactivator& pickup) {
     if (pickup.IsUsed()) {
         return;
     }
-    if (dynamic_cast<Voral::World::Explosive*>(&pickup) != nullptr) {
+    if (pickup.As<Voral::World::Explosive>() != nullptr) {
         _threats.push_back({Flat(pickup.GetTransform().Position()), kBarrelClearance + HalfWidth(*_helm)});
         return;
     }

@@ -75,6 +75,7 @@ void MenuPilot::Act() {
     // A new scene is looked at before anything is pressed; its components have not started yet.
     if (manager->Id() != _manager) {
         _manager = manager->Id();
+        _offer.Reset();
         _nextPress = Engine::Time::UnscaledElapsed() + kSecondsBetweenPresses;
     }
     const Voral::UI::UpgradeEndStage* deals = manager->menu ? manager->menu->RewardBonus.Get() : nullptr;
@@ -135,7 +136,10 @@ bool MenuPilot::DeclineTowerOffers(const LevelManager& manager) {
     if (Press(ShownButton(panel, Tilefleet::Content::TowerPanelBuilder::kSkipPath))) {
         return true;
     }
-    const auto* offer = Engine::GameObject::FindObjectOfType<Voral::Balance::NewTowerMenu>();
+    if (!_offer) {
+        _offer = Engine::GameObject::FindObjectOfType<Voral::Balance::NewTowerMenu>(true);
+    }
+    const Voral::Balance::NewTowerMenu* offer = _offer.Get();
     return Press(ShownButton(offer != nullptr ? &offer->GetGameObject() : nullptr,
                              Tilefleet::Content::BuildingScreenBuilder::kOfferSkipPath));
 }

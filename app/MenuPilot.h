@@ -2,7 +2,9 @@
 #include <functional>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/balance/LevelManager.h"
+#include "game/balance/NewTowerMenu.h"
 
 namespace Engine {
 class Button;
@@ -43,6 +45,8 @@ private:
     bool ActOnLoss();
 
     Engine::ObjectId _manager;
+    // The scene's tower offer panel, shown or not: looked up once per scene, not every frame.
+    Engine::Ref<Voral::Balance::NewTowerMenu> _offer;
     Voral::Balance::LevelManager::Phase _phase = Voral::Balance::LevelManager::Phase::StartScreen;
     bool _videoAsked = false;
     double _nextPress = 0.0;

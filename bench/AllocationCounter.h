@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-// Counts calls of the global operator new in the benchmark binary, so a benchmark can report how
-// many heap allocations one steady-state frame or step makes.
+// Counts heap allocations in the benchmark binary (a malloc of its own, so everything that
+// allocates is seen: operator new, aligned new, Bullet's allocator, the C libraries), so a
+// benchmark can report how many one steady-state frame or step makes.
 class AllocationCounter {
 public:
     static std::uint64_t Count();

@@ -11,8 +11,8 @@
 
 // The player's vessel and an enemy, 50 tiles and 100 more infantry each, rammed into each other so
 // that their rafts touch and a battle starts. Once the fighting phase runs (commanders assigning
-// targets, health draining, units shooting and being pushed about), allocs_per_step counts calls of
-// operator new over one frame holding one fixed step. A fixed number of steps keeps both ships
+// targets, health draining, units shooting and being pushed about), allocs_per_step counts heap
+// allocations over one frame holding one fixed step. A fixed number of steps keeps both ships
 // alive for the whole measurement.
 
 namespace {

@@ -17,8 +17,7 @@
 // A stage's sea: 500 loose tiles, 10 ships sailing in circles across it, 200 swimmers paddling in
 // small circles. Every tile has a solid 2 x 2 deck and four edge triggers; a ship's edges are live
 // only where no other tile of the ship is next to them, as in the game. allocs_per_step counts
-// calls of operator new, which is what our code allocates with; Bullet allocates through its own
-// btAlignedAlloc, which falls back to malloc and is not counted.
+// heap allocations, Bullet's own included.
 
 namespace {
 

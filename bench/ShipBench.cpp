@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/RawBulletWorld.h"
 #include "engine/core/Application.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/core/ConnectSystem.h"
@@ -30,7 +34,7 @@ using Voral::Core::Raft;
 using Voral::Core::Ship;
 
 constexpr int kLooseRafts = 300;
-constexpr int kLargestShip = 500;
+constexpr int kLargestShip = 1000;
 constexpr float kSailRadius = 10.0f;
 
 // A player's ship whose tiles fill rows of `columns` cells from its first tile on, in creation
@@ -152,6 +156,7 @@ BENCHMARK(Ship_ConnectRaftAndStep)
 class Helm final : public Engine::Component {
 public:
     explicit Helm(MovementSystem& movement) : _movement(movement) {}
+    float Heading() const { return _heading; }
     void FixedUpdate() override {
         _heading += _movement.Speed() / kSailRadius * Engine::Time::DeltaTime();
         _movement.SetDirection({-std::sin(_heading), 0.0f, std::cos(_heading)});
@@ -184,24 +189,117 @@ void ScatterLooseRafts() {
     }
 }
 
+// A ship of `tiles` tiles sailing a circle among 300 loose rafts, past its first 100 frames.
+class SailingSea {
+public:
+    explicit SailingSea(int tiles) {
+        OpenTheSea();
+        _ship = std::make_unique<GrownShip>(tiles, Vector3(0.0f));
+        // The ship's middle starts on the circle.
+        const float middle = 0.5f * _ship->Span();
+        Ship& ship = _ship->Get();
+        ship.GetTransform().SetPosition({kSailRadius - middle, 0.0f, -middle});
+        _helm = &ship.GetGameObject().AddComponent<Helm>(ship.GetSystem<MovementSystem>());
+        ScatterLooseRafts();
+        _app.RunFrames(100, Engine::Time::FixedDeltaTime());
+        _rafts = ship.Rafts.size();
+    }
+
+    Application& App() { return _app; }
+    Ship& GetShip() const { return _ship->Get(); }
+    bool CaughtARaft() const { return _ship->Get().Rafts.size() != _rafts; }
+
+    // The same sea's solid colliders alone in a plain Bullet world.
+    std::unique_ptr<RawBulletWorld> Raw() const {
+        return std::make_unique<RawBulletWorld>(*GetShip().GetComponent<Engine::Rigidbody>());
+    }
+    // The velocity the helm would give the ship `step` steps from now.
+    Vector3 HelmVelocity(int step) const {
+        const float speed = GetShip().GetSystem<MovementSystem>().Speed();
+        const float heading = _helm->Heading() +
+                              speed / kSailRadius * Engine::Time::FixedDeltaTime() * static_cast<float>(step);
+        return speed * Vector3(-std::sin(heading), 0.0f, std::cos(heading));
+    }
+
+private:
+    Application _app;
+    std::unique_ptr<GrownShip> _ship;
+    const Helm* _helm = nullptr;
+    std::size_t _rafts = 0;
+};
+
 // One frame holding one fixed step of a ship of `tiles` tiles sailing a circle among 300 loose
 // rafts: its update chain, its steering, the physics step and its contacts.
 void Ship_SailStep(benchmark::State& state) {
-    Application app;
-    OpenTheSea();
-    GrownShip ship(static_cast<int>(state.range(0)), Vector3(0.0f));
-    // The ship's middle starts on the circle.
-    const float middle = 0.5f * ship.Span();
-    ship.Get().GetTransform().SetPosition({kSailRadius - middle, 0.0f, -middle});
-    ship.Get().GetGameObject().AddComponent<Helm>(ship.Get().GetSystem<MovementSystem>());
-    ScatterLooseRafts();
-    app.RunFrames(100, Engine::Time::FixedDeltaTime());
-    const std::size_t rafts = ship.Get().Rafts.size();
-    AllocationCounter::Measure(state, "allocs_per_step", [&] { app.Frame(Engine::Time::FixedDeltaTime()); });
-    if (ship.Get().Rafts.size() != rafts) {
+    SailingSea sea(static_cast<int>(state.range(0)));
+    AllocationCounter::Measure(state, "allocs_per_step",
+                               [&] { sea.App().Frame(Engine::Time::FixedDeltaTime()); });
+    if (sea.CaughtARaft()) {
         state.SkipWithError("the ship caught a loose raft");
     }
 }
 BENCHMARK(Ship_SailStep)->Name("Ship/SailStep")->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+double SecondsPerRawStep(const SailingSea& sea) {
+    constexpr int kWarmUp = 20;
+    constexpr int kSteps = 200;
+    const std::unique_ptr<RawBulletWorld> raw = sea.Raw();
+    for (int i = 0; i < kWarmUp; ++i) {
+        raw->Step(sea.HelmVelocity(i));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSteps; ++i) {
+        raw->Step(sea.HelmVelocity(kWarmUp + i));
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kSteps;
+}
+
+// The physics step of the sea of Ship/SailStep, over more sizes: the ship's body given the helm's
+// velocity, then one step of the game's physics world with its trigger and contact callbacks.
+// ratio_to_raw: how many times a plain Bullet world's step of the same solid colliders
+// (Physics/RawBulletStep) it costs.
+void Physics_SailStep(benchmark::State& state) {
+    SailingSea sea(static_cast<int>(state.range(0)));
+    Engine::Rigidbody& body = *sea.GetShip().GetComponent<Engine::Rigidbody>();
+    Engine::PhysicsWorld& world = Engine::PhysicsWorld::Current();
+    int step = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        body.SetVelocity(sea.HelmVelocity(step++));
+        world.Step(Engine::Time::FixedDeltaTime());
+    }
+    const double perStep = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                           static_cast<double>(step);
+    if (sea.CaughtARaft()) {
+        state.SkipWithError("the ship caught a loose raft");
+        return;
+    }
+    state.counters["ratio_to_raw"] = perStep / SecondsPerRawStep(sea);
+}
+BENCHMARK(Physics_SailStep)
+    ->Name("Physics/SailStep")
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+
+void Physics_RawBulletStep(benchmark::State& state) {
+    SailingSea sea(static_cast<int>(state.range(0)));
+    const std::unique_ptr<RawBulletWorld> raw = sea.Raw();
+    int step = 0;
+    for (auto _ : state) {
+        raw->Step(sea.HelmVelocity(step++));
+    }
+}
+BENCHMARK(Physics_RawBulletStep)
+    ->Name("Physics/RawBulletStep")
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,19 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "app/Autopilot.h"
-#include "app/RunReport.h"
 #include "bench/AllocationCounter.h"
-#include "bench/GameSettings.h"
-#include "engine/core/Application.h"
-#include "engine/math/Random.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/settings/Settings.h"
-#include "engine/storage/Prefs.h"
+#include "bench/AutopilotedPlay.h"
 
 // Autopiloted play on the headless runner's clock (1/60 s a frame) from a fixed seed.
 // Sim/AutopilotMinute plays 60 simulated seconds of the sandbox sea per iteration and reports
@@ -25,51 +15,8 @@
 
 namespace {
 
-constexpr std::uint32_t kSeed = 1;
-constexpr int kFramesPerSecond = 60;
+constexpr int kFramesPerSecond = AutopilotedPlay::kFramesPerSecond;
 constexpr int kMinute = 60 * kFramesPerSecond;
-
-// A scene loaded from the seed, with the autopilot at the helm before every frame's fixed steps
-// and the report watching after every frame, as in a headless run. The stores stay closed: the
-// progress a run makes lives in memory and goes with it.
-class AutopilotedPlay {
-public:
-    explicit AutopilotedPlay(const char* scene) {
-        InstallGameSettings();
-        Engine::Random::InitState(kSeed);
-        Engine::Prefs::DeleteAll();
-        _app.SetInputPoll([this] { _pilot.Steer(); });
-        Engine::SceneManager& scenes = _app.Scenes();
-        std::vector<std::string> list = Engine::Settings::Current().GetStringList("scenes");
-        list.emplace_back("Sandbox");
-        scenes.SetBuildList(std::move(list));
-        scenes.LoadSceneNow(scenes.BuildIndexOf(scene));
-        _report.emplace();
-    }
-
-    void Play(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            _app.Frame(Engine::Application::kHeadlessFrameSeconds);
-            _report->Observe();
-        }
-    }
-    // Plays until a level is won or `frames` have run; the frames it took.
-    int PlayLevel(int frames) {
-        int played = 0;
-        while (played < frames && _report->LevelsWon() == 0) {
-            Play(1);
-            ++played;
-        }
-        return played;
-    }
-    Tilefleet::Autopilot& Pilot() { return _pilot; }
-    Tilefleet::RunReport& Report() { return *_report; }
-
-private:
-    Engine::Application _app;
-    Tilefleet::Autopilot _pilot;
-    std::optional<Tilefleet::RunReport> _report;
-};
 
 void Sim_AutopilotMinute(benchmark::State& state) {
     for (auto _ : state) {

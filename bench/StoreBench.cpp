@@ -18,8 +18,8 @@ namespace {
 constexpr int kKeysPerFrame = 1000;
 
 // One frame's worth of preference writes on keys that already exist, then the end-of-frame
-// flush, on a real database file. The count is of operator new only: SQLite allocates through
-// its own malloc, which the counter does not see and which is not ours to remove.
+// flush, on a real database file. The count takes in SQLite's own allocations, which are not
+// ours to remove.
 void PrefsWriteAndFlush(benchmark::State& state) {
     std::string folder = (std::filesystem::temp_directory_path() / "tilefleet-bench-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr || !Engine::Storage::Open(folder)) {

@@ -13,7 +13,7 @@
 
 // An enemy vessel from the game's templates grown to 150 tiles with 300 more infantry aboard: half of
 // them shooting at the other half, the other half walking to and fro across their tiles, as in a
-// battle. allocs_per_frame counts calls of operator new over one frame of every unit's action
+// battle. allocs_per_frame counts heap allocations over one frame of every unit's action
 // machine; allocs_per_step over one whole frame holding one fixed step while the ship sails.
 
 namespace {

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <typeinfo>
+
+#include "engine/core/TypeCast.h"
 
 namespace Engine {
 
@@ -27,6 +30,24 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     ObjectId Id() const { return _id; }
 
+    // The number of this object's dynamic type, for TypeCast; taken on first use, so not from
+    // inside a constructor.
+    std::uint32_t DynamicType() const {
+        if (_type == TypeNumber::kNone) {
+            _type = TypeNumber::Of(typeid(*this));
+        }
+        return _type;
+    }
+    // This object as a T, or null: what dynamic_cast answers, asked once per dynamic type.
+    template <class T>
+    T* As() {
+        return TypeCast<T, Object>::Apply(this, DynamicType());
+    }
+    template <class T>
+    const T* As() const {
+        return const_cast<Object*>(this)->As<const T>();
+    }
+
     // True once Destroy was asked for; the object still exists until the destruction runs.
     bool IsDestroyRequested() const { return _destroyRequested; }
 
@@ -48,6 +69,7 @@ private:
     friend class DestroyQueue;
     ObjectId _id;
     std::string _name;
+    mutable std::uint32_t _type = TypeNumber::kNone;
     bool _destroyRequested = false;
 };
 

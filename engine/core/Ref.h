@@ -46,7 +46,12 @@ public:
     // A handle of another type to the same target, null when the target is not a U.
     template <class U>
     Ref<U> As() const {
-        return Ref<U>(dynamic_cast<U*>(Get()));
+        if constexpr (std::is_base_of_v<Object, T>) {
+            T* target = Get();
+            return Ref<U>(target != nullptr ? static_cast<Object*>(target)->template As<U>() : nullptr);
+        } else {
+            return Ref<U>(dynamic_cast<U*>(Get()));
+        }
     }
 
 private:

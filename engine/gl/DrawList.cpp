@@ -82,16 +82,16 @@ void DrawList::Visit(const GameObject& object) {
         if (!component.Enabled()) {
             continue;
         }
-        if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&component)) {
+        if (const auto* meshRenderer = component.As<MeshRenderer>()) {
             const MeshFilter* filter = object.GetComponent<MeshFilter>();
             if (filter != nullptr && filter->GetMesh()) {
                 AddMesh(*meshRenderer, filter->GetMesh()->Name());
             }
-        } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&component)) {
+        } else if (const auto* skinned = component.As<SkinnedMeshRenderer>()) {
             if (skinned->SharedMesh()) {
                 AddMesh(*skinned, skinned->SharedMesh()->Name());
             }
-        } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(&component)) {
+        } else if (const auto* particles = component.As<ParticleSystem>()) {
             for (const ParticleSystem::Particle& particle : particles->Particles()) {
                 const float life = particle.lifetime > 0.0f ? 1.0f - particle.age / particle.lifetime : 0.0f;
                 const Matrix4 model =
@@ -99,9 +99,9 @@ void DrawList::Visit(const GameObject& object) {
                 _particles.push_back(
                     {model, particle.color.WithAlpha(particle.color.a * std::clamp(life, 0.0f, 1.0f))});
             }
-        } else if (const auto* line = dynamic_cast<const LineRenderer*>(&component)) {
+        } else if (const auto* line = component.As<LineRenderer>()) {
             AddLine(*line);
-        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&component)) {
+        } else if (const auto* sprite = component.As<SpriteRenderer>()) {
             AddSprite(*sprite);
         }
     }

@@ -268,7 +268,9 @@ void WidgetPainter::PaintDefaultLook(ImDrawList& list, const GameObject& object,
 }
 
 void WidgetPainter::PaintText(ImDrawList& list, const Text& text, const Box& box, float canvasScale) {
-    std::vector<TextRun> runs = text.Runs();
+    // The text's runs, sized for this canvas, in one list for every text of every frame.
+    static std::vector<TextRun> runs;
+    runs.assign(text.Runs().begin(), text.Runs().end());
     if (runs.empty()) {
         return;
     }

@@ -18,15 +18,17 @@ namespace Engine {
 
 namespace {
 
-// What a Bullet collision object stands for, in its user index.
+// What a Bullet collision object stands for, in its user index: one collider, a body's solid
+// parts, or the triggers that ride on a body.
 constexpr int kColliderObject = 1;
 constexpr int kBodyObject = 2;
+constexpr int kTriggerSetObject = 3;
 
 // Pending work on a collider: find its owner again, and bring its shape and pose up to date.
 enum : std::uint8_t { kRebind = 1, kPlace = 2 };
 // Pending work on a body: put it where its object is, rebuild its compound shape, find the body
-// above it again.
-enum : std::uint8_t { kTeleport = 1, kCompound = 2, kParent = 4 };
+// above it again, rebuild its trigger set, refit the trigger set's box after a trigger moved on it.
+enum : std::uint8_t { kTeleport = 1, kCompound = 2, kParent = 4, kTriggers = 8, kTriggerPoses = 16 };
 
 // Rays longer than this are cut; Bullet works in single precision.
 constexpr float kMaxRayDistance = 1.0e5f;
@@ -152,8 +154,8 @@ std::unique_ptr<Entry> SwapRelease(std::vector<std::unique_ptr<Entry>>& list, En
 }  // namespace
 
 // A collider in the world. Its shape is its own; a solid collider below a rigidbody is a child of
-// that body's compound shape, any other has a collision object of its own (a trigger of a body
-// keeps its pose relative to the body in `offset`).
+// that body's compound shape, a trigger below one a child of the body's trigger set (at its pose
+// relative to the body, `offset`), any other has a collision object of its own.
 struct ColliderEntry {
     explicit ColliderEntry(Collider& owner) : collider(&owner) {}
 
@@ -164,21 +166,27 @@ struct ColliderEntry {
     Collider::Shape built;
     btTransform offset = btTransform::getIdentity();
     int slot = -1;   // in the world's list
-    int index = -1;  // in the body's members or triggers
+    int index = -1;  // in the body's members or triggers, and in the compound once it is rebuilt
     std::uint8_t pending = 0;
     bool attached = false;
     bool trigger = false;  // the kind it was attached as
 };
 
+// A rigidbody in the world. Its triggers are one collision object without contact response, a
+// compound of their shapes that moves with the body, so that a step moves one broadphase proxy
+// per body however many triggers ride on it.
 struct BodyEntry {
     explicit BodyEntry(Rigidbody& owner) : rigidbody(&owner) {}
 
     Rigidbody* rigidbody;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> triggerShape;
+    std::unique_ptr<btCollisionObject> triggerSet;  // in the world while it has triggers
     std::vector<ColliderEntry*> members;
     std::vector<ColliderEntry*> triggers;
-    BodyEntry* parent = nullptr;  // the body of an object above this one
+    std::uint32_t triggerLayers = 0;  // of its triggers
+    BodyEntry* parent = nullptr;      // the body of an object above this one
     btTransform target = btTransform::getIdentity();
     btVector3 velocityBefore{0.0f, 0.0f, 0.0f};  // at the start of the step: the speed of an impact
     std::uint32_t layers = 0;                    // of its members
@@ -187,6 +195,7 @@ struct BodyEntry {
     bool moveQueued = false;
     bool moved = false;  // put somewhere by MovePosition for this step
     bool awake = false;  // simulated in this step
+    bool triggersInWorld = false;
 };
 
 struct PhysicsWorld::Side {
@@ -225,6 +234,10 @@ struct PhysicsWorld::Native {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (object->getUserIndex() == kBodyObject) {
                 return (static_cast<const BodyEntry*>(object->getUserPointer())->layers & _layerMask) != 0;
+            }
+            if (object->getUserIndex() == kTriggerSetObject) {
+                return _triggers && (static_cast<const BodyEntry*>(object->getUserPointer())->triggerLayers &
+                                     _layerMask) != 0;
             }
             return _world.Accepts(*static_cast<const ColliderEntry*>(object->getUserPointer()), _layerMask,
                                   _triggers);
@@ -283,7 +296,13 @@ struct PhysicsWorld::Native {
         bool process(const btBroadphaseProxy* proxy) override {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (object->getUserIndex() == kBodyObject) {
-                ProcessBody(*static_cast<const BodyEntry*>(object->getUserPointer()));
+                const auto& body = *static_cast<const BodyEntry*>(object->getUserPointer());
+                ProcessParts(*body.compound, *object, body.layers);
+            } else if (object->getUserIndex() == kTriggerSetObject) {
+                const auto& body = *static_cast<const BodyEntry*>(object->getUserPointer());
+                if (_triggers) {
+                    ProcessParts(*body.triggerShape, *object, body.triggerLayers);
+                }
             } else {
                 Test(*static_cast<const ColliderEntry*>(object->getUserPointer()),
                      object->getWorldTransform());
@@ -292,12 +311,12 @@ struct PhysicsWorld::Native {
         }
 
     private:
-        void ProcessBody(const BodyEntry& body) {
-            if ((body.layers & _layerMask) == 0) {
+        void ProcessParts(const btCompoundShape& compound, const btCollisionObject& object,
+                          std::uint32_t layers) {
+            if ((layers & _layerMask) == 0) {
                 return;
             }
-            const btTransform& pose = body.body->getWorldTransform();
-            const btCompoundShape& compound = *body.compound;
+            const btTransform& pose = object.getWorldTransform();
             for (int i = 0; i < compound.getNumChildShapes(); ++i) {
                 const auto* member =
                     static_cast<const ColliderEntry*>(compound.getChildShape(i)->getUserPointer());
@@ -323,9 +342,10 @@ struct PhysicsWorld::Native {
 
     explicit Native(PhysicsWorld& owner) : filter(owner) {}
 
-    // The collider behind a collision object; for a body, the collider of compound child `child`.
+    // The collider behind a collision object; for a body or a trigger set, the collider of compound
+    // child `child`.
     static ColliderEntry* EntryOf(const btCollisionObject* object, int child) {
-        if (object->getUserIndex() != kBodyObject) {
+        if (object->getUserIndex() == kColliderObject) {
             return static_cast<ColliderEntry*>(object->getUserPointer());
         }
         const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
@@ -480,6 +500,10 @@ PhysicsWorld::Side PhysicsWorld::Describe(const void* clientObject) const {
         const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
         return {body, body->layers, false, !body->rigidbody->IsKinematic()};
     }
+    if (object->getUserIndex() == kTriggerSetObject) {
+        const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
+        return {body, body->triggerLayers, true, false};
+    }
     const auto* entry = static_cast<const ColliderEntry*>(object->getUserPointer());
     return {entry->body, LayerBit(*entry->collider), entry->trigger, false};
 }
@@ -550,6 +574,14 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     body.setUserPointer(entry);
     body.setUserIndex(kBodyObject);
     body.setSleepingThresholds(kSleepThreshold, kSleepThreshold);
+    entry->triggerShape = std::make_unique<btCompoundShape>(true);
+    entry->triggerSet = std::make_unique<btCollisionObject>();
+    btCollisionObject& triggers = *entry->triggerSet;
+    triggers.setCollisionShape(entry->triggerShape.get());
+    triggers.setUserPointer(entry);
+    triggers.setUserIndex(kTriggerSetObject);
+    triggers.setCollisionFlags(triggers.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    triggers.forceActivationState(DISABLE_DEACTIVATION);
     const btTransform pose = PoseOf(rigidbody.GetTransform());
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
@@ -573,9 +605,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     rigidbody._angularVelocity = FromBt(body.getAngularVelocity());
     // The colliders find their new owner (a body further up, or none) at the next flush; those
     // that are going out with this object leave the world before that.
-    for (ColliderEntry* trigger : entry->triggers) {
-        _native->world.removeCollisionObject(trigger->object.get());
-        trigger->object.reset();
+    if (entry->triggersInWorld) {
+        _native->world.removeCollisionObject(entry->triggerSet.get());
     }
     for (auto* list : {&entry->members, &entry->triggers}) {
         for (ColliderEntry* collider : *list) {
@@ -642,10 +673,9 @@ void PhysicsWorld::ParentChanged(Transform& transform) {
 void PhysicsWorld::MarkBelow(GameObject& object, std::uint8_t colliderFlags, std::uint8_t bodyFlags) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.GetComponentAt(i);
-        if (auto* collider = dynamic_cast<Collider*>(&component);
-            collider != nullptr && collider->_entry != nullptr) {
+        if (auto* collider = component.As<Collider>(); collider != nullptr && collider->_entry != nullptr) {
             MarkCollider(*collider->_entry, colliderFlags);
-        } else if (auto* rigidbody = dynamic_cast<Rigidbody*>(&component);
+        } else if (auto* rigidbody = component.As<Rigidbody>();
                    rigidbody != nullptr && rigidbody->_entry != nullptr) {
             MarkBody(*rigidbody->_entry, bodyFlags);
         }
@@ -729,6 +759,11 @@ void PhysicsWorld::FlushBodies() {
         if ((flags & kCompound) != 0) {
             RebuildCompound(body);
         }
+        if ((flags & kTriggers) != 0) {
+            RebuildTriggers(body);
+        } else if ((flags & kTriggerPoses) != 0) {
+            RefitTriggers(body);
+        }
         if ((flags & kTeleport) != 0) {
             Teleport(body);
         }
@@ -762,10 +797,11 @@ void PhysicsWorld::Attach(ColliderEntry& entry, BodyEntry* owner, bool trigger) 
     entry.trigger = trigger;
     entry.attached = true;
     entry.collider->_body = owner != nullptr ? owner->rigidbody : nullptr;
-    if (owner != nullptr && !trigger) {
-        entry.index = static_cast<int>(owner->members.size());
-        owner->members.push_back(&entry);
-        MarkBody(*owner, kCompound);
+    if (owner != nullptr) {
+        auto& list = trigger ? owner->triggers : owner->members;
+        entry.index = static_cast<int>(list.size());
+        list.push_back(&entry);
+        MarkBody(*owner, trigger ? kTriggers : kCompound);
         return;
     }
     entry.object = std::make_unique<btCollisionObject>();
@@ -777,13 +813,7 @@ void PhysicsWorld::Attach(ColliderEntry& entry, BodyEntry* owner, bool trigger) 
     if (trigger) {
         object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
-    if (owner == nullptr) {
-        object.forceActivationState(ISLAND_SLEEPING);
-    } else {
-        object.forceActivationState(DISABLE_DEACTIVATION);
-        entry.index = static_cast<int>(owner->triggers.size());
-        owner->triggers.push_back(&entry);
-    }
+    object.forceActivationState(ISLAND_SLEEPING);
     _native->world.addCollisionObject(&object, -1, -1);
 }
 
@@ -794,13 +824,10 @@ void PhysicsWorld::Detach(ColliderEntry& entry) {
     if (entry.object) {
         _native->world.removeCollisionObject(entry.object.get());
         entry.object.reset();
-        if (entry.body != nullptr) {
-            SwapRemove(entry.body->triggers, entry, &ColliderEntry::index);
-        }
     } else if (entry.body != nullptr) {
         // The compound still holds the shape until the body's rebuild in this flush or the next.
-        SwapRemove(entry.body->members, entry, &ColliderEntry::index);
-        MarkBody(*entry.body, kCompound);
+        SwapRemove(entry.trigger ? entry.body->triggers : entry.body->members, entry, &ColliderEntry::index);
+        MarkBody(*entry.body, entry.trigger ? kTriggers : kCompound);
     }
     entry.attached = false;
     entry.body = nullptr;
@@ -812,7 +839,11 @@ void PhysicsWorld::Place(ColliderEntry& entry) {
         return;
     }
     if (!entry.object) {
-        MarkBody(*entry.body, kCompound);  // the rebuild places the body's parts
+        if (entry.trigger) {
+            PlaceTrigger(entry);
+        } else {
+            MarkBody(*entry.body, kCompound);  // the rebuild places the body's parts
+        }
         return;
     }
     if (RefreshShape(entry)) {
@@ -820,13 +851,62 @@ void PhysicsWorld::Place(ColliderEntry& entry) {
         _native->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(
             entry.object->getBroadphaseHandle(), &_native->dispatcher);
     }
-    btTransform pose = PoseOf(*entry.collider);
-    if (entry.body != nullptr) {
-        entry.offset = PoseOf(entry.body->rigidbody->GetTransform()).inverse() * pose;
-        pose = entry.body->body->getWorldTransform() * entry.offset;
-    }
-    entry.object->setWorldTransform(pose);
+    entry.object->setWorldTransform(PoseOf(*entry.collider));
     _native->world.updateSingleAabb(entry.object.get());
+}
+
+// A trigger of a body keeps its pose relative to the body; until its set is rebuilt (after a
+// trigger joined or left, or a shape changed) the compound's child indices do not match.
+void PhysicsWorld::PlaceTrigger(ColliderEntry& entry) {
+    BodyEntry& body = *entry.body;
+    entry.offset = PoseOf(body.rigidbody->GetTransform()).inverse() * PoseOf(*entry.collider);
+    if (RefreshShape(entry) || (body.pending & kTriggers) != 0 || !body.triggersInWorld) {
+        MarkBody(body, kTriggers);
+        return;
+    }
+    body.triggerShape->updateChildTransform(entry.index, entry.offset, false);
+    MarkBody(body, kTriggerPoses);
+}
+
+void PhysicsWorld::RebuildTriggers(BodyEntry& body) {
+    btCompoundShape& set = *body.triggerShape;
+    for (int i = set.getNumChildShapes() - 1; i >= 0; --i) {
+        set.removeChildShapeByIndex(i);
+    }
+    std::uint32_t layers = 0;
+    for (ColliderEntry* trigger : body.triggers) {
+        set.addChildShape(trigger->offset, trigger->shape.get());
+        layers |= LayerBit(*trigger->collider);
+    }
+    set.recalculateLocalAabb();
+    btCollisionObject& object = *body.triggerSet;
+    const bool wanted = !body.triggers.empty();
+    // The pair filter reads the layers when a pair first forms; new layers need the set put back.
+    if (body.triggersInWorld && (!wanted || layers != body.triggerLayers)) {
+        _native->world.removeCollisionObject(&object);
+        body.triggersInWorld = false;
+    }
+    body.triggerLayers = layers;
+    object.setWorldTransform(body.body->getWorldTransform());
+    if (!wanted) {
+        return;
+    }
+    if (!body.triggersInWorld) {
+        _native->world.addCollisionObject(&object, -1, -1);
+        body.triggersInWorld = true;
+        return;
+    }
+    // Pairs hold child indices, which the rebuild may have changed.
+    _native->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
+                                                                       &_native->dispatcher);
+    _native->world.updateSingleAabb(&object);
+}
+
+void PhysicsWorld::RefitTriggers(BodyEntry& body) {
+    if (body.triggersInWorld) {
+        body.triggerShape->recalculateLocalAabb();
+        _native->world.updateSingleAabb(body.triggerSet.get());
+    }
 }
 
 bool PhysicsWorld::RefreshShape(ColliderEntry& entry) {
@@ -946,6 +1026,10 @@ void PhysicsWorld::ReinsertAll() {
     }
     for (const auto& body : _bodies) {
         Reinsert(*body);
+        if (body->triggersInWorld) {
+            _native->world.removeCollisionObject(body->triggerSet.get());
+            _native->world.addCollisionObject(body->triggerSet.get(), -1, -1);
+        }
     }
 }
 
@@ -962,10 +1046,9 @@ void PhysicsWorld::Teleport(BodyEntry& body) {
 }
 
 void PhysicsWorld::MoveTriggers(BodyEntry& body) {
-    const btTransform& pose = body.body->getWorldTransform();
-    for (ColliderEntry* trigger : body.triggers) {
-        trigger->object->setWorldTransform(pose * trigger->offset);
-        _native->world.updateSingleAabb(trigger->object.get());
+    if (body.triggersInWorld) {
+        body.triggerSet->setWorldTransform(body.body->getWorldTransform());
+        _native->world.updateSingleAabb(body.triggerSet.get());
     }
 }
 

@@ -81,8 +81,11 @@ private:
     void Attach(ColliderEntry& entry, BodyEntry* owner, bool trigger);
     void Detach(ColliderEntry& entry);
     void Place(ColliderEntry& entry);
+    void PlaceTrigger(ColliderEntry& entry);
     bool RefreshShape(ColliderEntry& entry);
     void RebuildCompound(BodyEntry& body);
+    void RebuildTriggers(BodyEntry& body);
+    void RefitTriggers(BodyEntry& body);
     void UpdateMass(BodyEntry& body);
     void ApplySettings(BodyEntry& body);
     void Reinsert(BodyEntry& body);

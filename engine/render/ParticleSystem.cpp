@@ -22,7 +22,12 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
         action(*this);
         return;
     }
-    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true)) {
+    // One list for every call: effects play and stop during play, and this keeps that free of
+    // allocations once the largest effect has been seen.
+    static std::vector<ParticleSystem*> family;
+    family.clear();
+    GetGameObject().GetComponentsInChildren(family, true);
+    for (ParticleSystem* system : family) {
         action(*system);
     }
 }
@@ -36,7 +41,16 @@ void ParticleSystem::Play(bool withChildren) {
         system._finishing = false;
         system._time = 0.0f;
         system._emissionDebt = 0.0f;
+        system._particles.reserve(system.PeakCount());
     });
+}
+
+// The most particles that steady emission keeps alive at once, with a step's emission on top.
+std::size_t ParticleSystem::PeakCount() const {
+    constexpr float kLongestStep = 0.1f;
+    const float alive = _emissionRate * (_startLifetime * _lifetimeMultiplier + kLongestStep);
+    return static_cast<std::size_t>(
+        std::clamp(std::ceil(alive) + 1.0f, 0.0f, static_cast<float>(_maxParticles)));
 }
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
@@ -66,6 +80,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::OnEnable() {
+    _particles.reserve(PeakCount());  // room for the effect before it ever plays
     if (_playOnAwake) {
         Play(false);
     }

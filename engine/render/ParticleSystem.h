@@ -80,6 +80,7 @@ public:
 private:
     template <class Action>
     void ForSelfAndChildren(bool withChildren, Action action);
+    std::size_t PeakCount() const;
     void Age(float seconds);
     void EmitOverTime(float seconds);
     void FinishIfDone();

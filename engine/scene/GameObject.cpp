@@ -181,6 +181,7 @@ void GameObject::UpdateActivity() {
 void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phases) {
     Component& attached = *component;
     attached._phases = phases;
+    attached.DynamicType();  // numbered here, where it is whole, before any lookup can meet it
     _components.push_back(std::move(component));
     if (_activeInHierarchy) {
         attached.Activate();

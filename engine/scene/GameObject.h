@@ -160,7 +160,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (auto* found = dynamic_cast<T*>(component.get())) {
+        if (auto* found = component->template As<T>()) {
             return found;
         }
     }
@@ -171,7 +171,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = component->template As<T>()) {
             found.push_back(match);
         }
     }
@@ -194,7 +194,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) c
         return;
     }
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = component->template As<T>()) {
             out.push_back(match);
         }
     }

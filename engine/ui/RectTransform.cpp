@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <deque>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -16,10 +17,35 @@ Vector2 LerpPoint(Vector2 a, Vector2 b, Vector2 t) {
 }
 }  // namespace
 
+namespace {
+// The lists of one KeepAnchoredPositions call; there is one per call in progress (a change may
+// move rectangles again), kept between calls so that layout changes stop allocating once the
+// largest tree has been seen. A deque, so a deeper call's new lists leave the others in place.
+struct KeptPositions {
+    std::vector<RectTransform*> below;
+    std::vector<std::pair<Ref<RectTransform>, Vector2>> kept;
+};
+std::deque<KeptPositions> keptPositions;
+std::size_t keptInUse = 0;
+}  // namespace
+
 void RectTransform::KeepAnchoredPositions(GameObject& root, bool includeRoot,
                                           const std::function<void()>& change) {
-    std::vector<std::pair<Ref<RectTransform>, Vector2>> kept;
-    for (RectTransform* rect : root.GetComponentsInChildren<RectTransform>(true)) {
+    if (keptInUse == keptPositions.size()) {
+        keptPositions.emplace_back();
+    }
+    KeptPositions& lists = keptPositions[keptInUse++];
+    struct Release {
+        KeptPositions& lists;
+        ~Release() {
+            lists.below.clear();
+            lists.kept.clear();
+            --keptInUse;
+        }
+    } release{lists};
+    root.GetComponentsInChildren(lists.below, true);
+    std::vector<std::pair<Ref<RectTransform>, Vector2>>& kept = lists.kept;
+    for (RectTransform* rect : lists.below) {
         if (includeRoot || &rect->GetGameObject() != &root) {
             kept.emplace_back(Ref<RectTransform>(rect), rect->AnchoredPosition());
         }

@@ -2,15 +2,33 @@
 
 namespace Engine {
 
-std::string Text::PlainText() const {
-    return _richText ? RichText::PlainText(_text) : _text;
+const std::string& Text::PlainText() const {
+    Parse();
+    return _plain;
 }
 
-std::vector<TextRun> Text::Runs() const {
-    if (!_richText) {
-        return _text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{TextRun{_text, GetColor()}};
+const std::vector<TextRun>& Text::Runs() const {
+    Parse();
+    return _runs;
+}
+
+void Text::Parse() const {
+    const Color color = GetColor();
+    if (!_stale && color == _parsedColor) {
+        return;
     }
-    return RichText::Parse(_text, GetColor());
+    _stale = false;
+    _parsedColor = color;
+    if (!_richText) {
+        _plain = _text;
+        _runs.clear();
+        if (!_text.empty()) {
+            _runs.push_back(TextRun{_text, color});
+        }
+        return;
+    }
+    _plain = RichText::PlainText(_text);
+    _runs = RichText::Parse(_text, color);
 }
 
 }  // namespace Engine

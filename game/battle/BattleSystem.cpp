@@ -63,9 +63,8 @@ void BattleSystem::StartBattle(BattleSystem& enemy) {
         return;
     }
     BattleList.emplace_back(&enemy);
-    for (Core::IBattleStartReciver* receiver : _systemConsumer->GetSystems<Core::IBattleStartReciver>()) {
-        receiver->BattleStart(*this, enemy);
-    }
+    _systemConsumer->ForEachSystem<Core::IBattleStartReciver>(
+        [&](Core::IBattleStartReciver& receiver) { receiver.BattleStart(*this, enemy); });
     Commander->PreOperate(*this, BattleList);
     BattleShip->StartRoutine(OperateAfterDelay());
     if (!enemy.HasAgressorLogic()) {
@@ -84,9 +83,8 @@ void BattleSystem::EndBattle(BattleSystem& enemy) {
     }
     Engine::Log::Info("End battle");
     BattleList.erase(found);
-    for (Core::IBattleEndReciver* receiver : _systemConsumer->GetSystems<Core::IBattleEndReciver>()) {
-        receiver->BattleEnd(*this, enemy);
-    }
+    _systemConsumer->ForEachSystem<Core::IBattleEndReciver>(
+        [&](Core::IBattleEndReciver& receiver) { receiver.BattleEnd(*this, enemy); });
     Commander->Operate(*this, BattleList);
     if (!enemy.HasAgressorLogic()) {
         enemy.EndBattle(*this);

@@ -68,7 +68,7 @@ void StandartCommander::UpdateBattlePlan() {
         }
         unit->SetAttackTarget(*target);
         const Engine::Vector3 midpoint = UnitOrders::Midpoint(*_selfBS, enemy);
-        if (dynamic_cast<Units::Infantry*>(unit) != nullptr &&
+        if (unit->As<Units::Infantry>() != nullptr &&
             Engine::Mathf::SqrMagnitude(unit->WorldPosition() - midpoint) > kCloseEnough * kCloseEnough) {
             UnitOrders::PushTowards(*unit, *_grid, midpoint);
         }

@@ -46,8 +46,7 @@ void UnitOrders::WanderNext(Units::UnitSystem& units, Pathfinding::GridRaft& gri
     }
     checkID = (checkID + 1) % static_cast<int>(crew.size());
     Units::Unit* unit = crew[static_cast<std::size_t>(checkID)].Get();
-    if (unit == nullptr || unit->CurrentTarget || dynamic_cast<Units::Infantry*>(unit) == nullptr ||
-        IsMoving(*unit)) {
+    if (unit == nullptr || unit->CurrentTarget || unit->As<Units::Infantry>() == nullptr || IsMoving(*unit)) {
         return;
     }
     BattleToUnit::PushUnitToDir(*unit, grid, Engine::Random::OnUnitSphere());

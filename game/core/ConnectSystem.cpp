@@ -56,9 +56,8 @@ void ConnectSystem::RaftConnect(Raft& selfRaft, Raft& otherRaft) {
     if (!_ship->HasSystem<IConnectNonInitRaftSystem>()) {
         return;
     }
-    for (IConnectNonInitRaftSystem* system : _ship->GetSystems<IConnectNonInitRaftSystem>()) {
-        system->ConnectRaftAction(selfRaft, otherRaft);
-    }
+    _ship->ForEachSystem<IConnectNonInitRaftSystem>(
+        [&](IConnectNonInitRaftSystem& system) { system.ConnectRaftAction(selfRaft, otherRaft); });
 }
 
 void ConnectSystem::CheckRaft(Raft& otherRaft) {

@@ -75,9 +75,8 @@ void Ship::ConnectRafts(Raft& selfRaft, Raft& otherRaft) {
     if (!HasSystem<IConnectInitRaftSystem>()) {
         return;
     }
-    for (IConnectInitRaftSystem* system : GetSystems<IConnectInitRaftSystem>()) {
-        system->ConnectRaftAction(selfRaft, otherRaft);
-    }
+    ForEachSystem<IConnectInitRaftSystem>(
+        [&](IConnectInitRaftSystem& system) { system.ConnectRaftAction(selfRaft, otherRaft); });
 }
 
 void Ship::Disable() {
@@ -85,9 +84,7 @@ void Ship::Disable() {
         return;
     }
     isEnable = false;
-    for (IDisableSystem* system : GetSystems<IDisableSystem>()) {
-        system->DisableShip();
-    }
+    ForEachSystem<IDisableSystem>([](IDisableSystem& system) { system.DisableShip(); });
     OnShipDisable.Raise();
 }
 
@@ -96,9 +93,7 @@ void Ship::Enable() {
         return;
     }
     isEnable = true;
-    for (IEnableSystem* system : GetSystems<IEnableSystem>()) {
-        system->EnableShip();
-    }
+    ForEachSystem<IEnableSystem>([](IEnableSystem& system) { system.EnableShip(); });
 }
 
 bool Ship::HasPlace(int requiredSlots, Raft*& emptyRaft) const {

@@ -42,7 +42,12 @@ void SystemConsumer::AddSystem(IShipSystem& system) {
 }
 
 void SystemConsumer::RemoveSystem(IShipSystem& system) {
-    std::erase(_shipSystems, &system);
+    for (std::size_t i = _shipSystems.size(); i-- > 0;) {
+        if (_shipSystems[i] == &system) {
+            _shipSystems.erase(_shipSystems.begin() + static_cast<std::ptrdiff_t>(i));
+            _systemTypes.erase(_systemTypes.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
     if (const auto* updateable = dynamic_cast<const IUpdateableSystem*>(&system)) {
         OnUpdateSystem.Remove(*updateable);
     }
@@ -50,6 +55,7 @@ void SystemConsumer::RemoveSystem(IShipSystem& system) {
 
 void SystemConsumer::Join(IShipSystem& system) {
     _shipSystems.push_back(&system);
+    _systemTypes.push_back(Engine::TypeNumber::Of(typeid(system)));
     system.Init(*this);
     if (auto* updateable = dynamic_cast<IUpdateableSystem*>(&system)) {
         OnUpdateSystem.Prepend(*updateable);

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -6,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/TypeCast.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 #include "game/core/IShipSystem.h"
@@ -20,7 +22,9 @@ class Raft;
 // The container of a vessel's ship systems, on the vessel's root object. Systems join in order;
 // each is initialised the moment it joins, and updateable ones join the front of the per-step
 // chain. Only a system that is a scene component of its own ever leaves, when it is destroyed. Lookups are
-// linear scans with a type test: a system is a T when it is a T or derives from it.
+// linear scans with a type test: a system is a T when it is a T or derives from it. The test is a
+// table read by the system's dynamic type number, taken as it joins, so that lookups every step
+// stay cheap.
 class SystemConsumer : public Engine::Component {
 public:
     using RaftConnect = std::function<void(Raft& selfRaft, Raft& otherRaft)>;
@@ -57,11 +61,21 @@ public:
     // when there is none. For event moments, never per step.
     template <class T>
     std::vector<T*> GetSystems() const;
+    // Calls `action` with every system that is a T, as GetSystems would list them (a system that
+    // joins meanwhile waits for the next call), through lists the ship keeps for it, so an event
+    // moment allocates nothing once they have grown; throws as GetSystems does when there is none.
+    template <class T, class Action>
+    void ForEachSystem(Action action) const;
     template <class T>
     bool HasSystem() const {
         return Find<T>() != nullptr;
     }
     std::span<IShipSystem* const> Systems() const { return _shipSystems; }
+    // The system at `index` of Systems() as a T, or null.
+    template <class T>
+    T* SystemAs(std::size_t index) const {
+        return Engine::TypeCast<T, IShipSystem>::Apply(_shipSystems[index], _systemTypes[index]);
+    }
 
     // Design-time editing of SavedSystems: appends a record without a duplicate check, and tells
     // whether a record resolves to the type.
@@ -77,13 +91,18 @@ private:
     void Join(IShipSystem& system);
 
     std::vector<IShipSystem*> _shipSystems;
+    std::vector<std::uint32_t> _systemTypes;  // the dynamic type number of each of _shipSystems
     std::vector<std::unique_ptr<IShipSystem>> _ownedSystems;
+    // ForEachSystem's lists of matches, one per call in progress (an action may raise another
+    // event moment); a deque, so that a deeper call's new list leaves the others where they are.
+    mutable std::deque<std::vector<void*>> _matches;
+    mutable std::size_t _matchesInUse = 0;
 };
 
 template <class T>
 T* SystemConsumer::Find() const {
-    for (IShipSystem* system : _shipSystems) {
-        if (T* found = dynamic_cast<T*>(system)) {
+    for (std::size_t i = 0; i < _shipSystems.size(); ++i) {
+        if (T* found = SystemAs<T>(i)) {
             return found;
         }
     }
@@ -111,12 +130,35 @@ T& SystemConsumer::GetSystem() const {
     throw std::logic_error("No such system in ship");
 }
 
+template <class T, class Action>
+void SystemConsumer::ForEachSystem(Action action) const {
+    if (_matchesInUse == _matches.size()) {
+        _matches.emplace_back().reserve(_shipSystems.size());
+    }
+    std::vector<void*>& found = _matches[_matchesInUse++];
+    struct Release {
+        const SystemConsumer& owner;
+        ~Release() { owner._matches[--owner._matchesInUse].clear(); }
+    } release{*this};
+    for (std::size_t i = 0; i < _shipSystems.size(); ++i) {
+        if (T* match = SystemAs<T>(i)) {
+            found.push_back(match);
+        }
+    }
+    if (found.empty()) {
+        throw std::logic_error("Now such systems in ship");
+    }
+    for (void* match : found) {
+        action(*static_cast<T*>(match));
+    }
+}
+
 template <class T>
 std::vector<T*> SystemConsumer::GetSystems() const {
     std::vector<T*> found;
     found.reserve(3);
-    for (IShipSystem* system : _shipSystems) {
-        if (T* match = dynamic_cast<T*>(system)) {
+    for (std::size_t i = 0; i < _shipSystems.size(); ++i) {
+        if (T* match = SystemAs<T>(i)) {
             found.push_back(match);
         }
     }

@@ -19,7 +19,7 @@ template <class Action>
 void ForEachBuilding(const Core::Raft& raft, Action action) {
     const Engine::GameObject& object = raft.GetGameObject();
     for (int i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* building = dynamic_cast<SpecBehaviour*>(&object.GetComponentAt(i))) {
+        if (auto* building = object.GetComponentAt(i).As<SpecBehaviour>()) {
             action(*building);
         }
     }

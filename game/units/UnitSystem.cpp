@@ -64,9 +64,8 @@ void UnitSystem::AddUnit(Unit& unit, Core::Raft& raft) {
     if (!unit.IsStatic()) {
         raft.PlaceOnRaft(unit);
     }
-    for (Core::IUnitSystem* system : _ship->GetSystems<Core::IUnitSystem>()) {
-        system->UnitConnect(unit, raft);
-    }
+    _ship->ForEachSystem<Core::IUnitSystem>(
+        [&](Core::IUnitSystem& system) { system.UnitConnect(unit, raft); });
 }
 
 void UnitSystem::OnUnitDead(Unit& unit) {

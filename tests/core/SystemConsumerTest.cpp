@@ -159,6 +159,29 @@ TEST_F(SystemConsumer, LookupsFindSystemsByInterfaceInJoiningOrderAndFailWithThe
     EXPECT_THAT(ship.GetSystems<IUpdateableSystem>(), ElementsAre(&a, &b));
 }
 
+// An event moment walks the systems as GetSystems lists them, also when an action raises another
+// moment on the same ship or makes a system join, which waits for the next moment.
+TEST_F(SystemConsumer, EachSystemOfAKindHearsAnEventMomentInJoiningOrderEvenWhenMomentsNest) {
+    Core::Ship& ship = MakeShip();
+    EXPECT_EQ(ThrownMessage([&] { ship.ForEachSystem<IUpdateableSystem>([](IUpdateableSystem&) {}); }),
+              "Now such systems in ship");
+    auto& a = ship.AddSystem<UpdateProbe<'A'>>();
+    auto& b = ship.AddSystem<UpdateProbe<'B'>>();
+    std::vector<std::string> heard;
+    ship.ForEachSystem<IUpdateableSystem>([&](IUpdateableSystem& outer) {
+        heard.push_back(&outer == &a ? "a" : "other");
+        ship.ForEachSystem<IUpdateableSystem>(
+            [&](IUpdateableSystem& inner) { heard.push_back(&inner == &a ? "inner a" : "inner other"); });
+        if (&outer == &a) {
+            ship.AddSystem<UpdateProbe<'C'>>();
+        }
+    });
+    EXPECT_THAT(heard,
+                ElementsAre("a", "inner a", "inner other", "other", "inner a", "inner other", "inner other"));
+    EXPECT_EQ(ship.GetSystems<IUpdateableSystem>().size(), 3u);
+    EXPECT_EQ(&ship.GetSystem<UpdateProbe<'B'>>(), &b);
+}
+
 TEST_F(SystemConsumer, DesignTimeEditingAppendsRecordsAndTellsWhichTypesTheyName) {
     Core::Ship& ship = MakeShip();
     const SystemType& movement = ShipSystemRegistry::TypeOf<MovementSystem>();

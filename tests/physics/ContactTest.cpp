@@ -140,6 +140,41 @@ TEST_F(Contacts, ATileBoltedOntoTheShipAtRunTimeCatchesTheNextTile) {
                 UnorderedElementsAre("first-front.Enter(second)", "second.Enter(first-front)"));
 }
 
+// A ship's edges ride on its body together, yet each reports for itself, follows its own moves on
+// the deck and is found by queries as itself.
+TEST_F(Contacts, EachEdgeOfAShipReportsForItselfAndFollowsItsOwnMovesOnTheDeck) {
+    GameObject& ship = MakeShip({0.0f, 0.0f, 0.0f});
+    MakeTile("port", {0.0f, 0.0f, 0.0f}, &ship, true);
+    GameObject& starboard = MakeTile("starboard", {4.0f, 0.0f, 0.0f}, &ship, true);
+    MakeTile("loose", {0.0f, 0.0f, 1.5f}, nullptr, false);
+    Steps(2);
+    EXPECT_THAT(WithoutStays(), UnorderedElementsAre("port-front.Enter(loose)", "loose.Enter(port-front)"));
+    auto triggersAt = [](Vector3 point) {
+        std::vector<std::string> names;
+        for (const Collider* found :
+             Physics::OverlapSphere(point, 0.1f, Physics::kAllLayers, QueryTriggerInteraction::Collide)) {
+            names.push_back(found->GetGameObject().Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(triggersAt({4.0f, 0.0f, 1.15f}), ElementsAre("starboard-front"));
+
+    journal.clear();
+    Front(starboard).GetTransform().SetLocalPosition({-4.0f, 0.0f, 1.0f});  // slid next to the other
+    Steps(2);
+    EXPECT_THAT(WithoutStays(),
+                UnorderedElementsAre("starboard-front.Enter(loose)", "loose.Enter(starboard-front)"));
+    EXPECT_EQ(CountOf("port-front.Stay(loose)"), 2);
+
+    journal.clear();
+    Front(ship.GetTransform().Find("port")->GetGameObject()).SetActive(false);
+    Front(starboard).GetTransform().SetLocalPosition({0.0f, 0.0f, 1.0f});  // and back
+    Steps(2);
+    EXPECT_THAT(WithoutStays(),
+                UnorderedElementsAre("starboard-front.Exit(loose)", "loose.Exit(starboard-front)"));
+    EXPECT_THAT(triggersAt({4.0f, 0.0f, 1.15f}), ElementsAre("starboard-front"));
+}
+
 TEST_F(Contacts, StaticCollidersNeverReportToEachOther) {
     MakeTile("a", {0.0f, 0.0f, 0.0f}, nullptr, true);
     GameObject& b = MakeTile("b", {0.5f, 0.0f, 1.0f}, nullptr, true);

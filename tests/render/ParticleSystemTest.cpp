@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
@@ -114,6 +116,32 @@ TEST_F(Particles, ADestroyingStopActionRemovesTheObject) {
     effect.Play();
     app.RunSeconds(0.5);
     EXPECT_FALSE(ref);
+}
+
+}  // namespace
+
+namespace {
+
+// A playing effect has the room it needs from the start: its list never grows during play, at
+// any emission rate and lifetime, and a second run reuses the first one's room.
+TEST_F(Particles, AnEffectHasRoomForEveryParticleItKeepsAliveBeforeItPlays) {
+    for (const auto& [rate, lifetime] : {std::pair{20.0f, 1.0f}, {60.0f, 0.25f}, {5.0f, 3.0f}}) {
+        GameObject& holder = Inactive("Burst");
+        auto& burst = holder.AddComponent<ParticleSystem>();
+        burst.SetEmissionRate(rate);
+        burst.SetStartLifetime(lifetime);
+        holder.SetActive(true);
+        const std::size_t room = burst.Particles().capacity();
+        EXPECT_GT(room, 0u);
+        for (int run = 0; run < 2; ++run) {
+            burst.Play();
+            app.RunSeconds(2.0 * lifetime + 0.5);
+            EXPECT_GT(burst.ParticleCount(), 0);
+            burst.Stop();
+            app.RunSeconds(lifetime + 0.1);
+        }
+        EXPECT_EQ(burst.Particles().capacity(), room) << rate << " a second for " << lifetime << " s";
+    }
 }
 
 }  // namespace

@@ -75,6 +75,17 @@ TEST_F(Texts, ATextReportsWhatThePlayerReadsInItsOwnColour) {
     text.SetSupportRichText(false);
     EXPECT_EQ(text.PlainText(), "5<color=#FC880C>+4</color>");
     EXPECT_EQ(text.Runs().size(), 1u);
+    // What it says follows every change, read again or not in between.
+    text.SetSupportRichText(true);
+    text.SetColor(Color::White());
+    EXPECT_EQ(text.Runs().front().color, Color::White());
+    EXPECT_EQ(text.Runs().back().color, kOrange);
+    text.SetText("7");
+    text.SetColor(Color::Black());
+    EXPECT_EQ(text.PlainText(), "7");
+    EXPECT_EQ(text.Runs().front().color, Color::Black());
+    text.SetText("");
+    EXPECT_TRUE(text.Runs().empty());
 }
 
 }  // namespace
