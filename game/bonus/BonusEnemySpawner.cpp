@@ -1,6 +1,7 @@
 #include "game/bonus/BonusEnemySpawner.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
@@ -10,8 +11,9 @@
 #include "game/bonus/BonusLevelSystem.h"
 
 int BonusEnemySpawner::SwimmersFor(int level) {
-    const int swimmers = std::min(kSwimmersPerLevel * level + kSwimmersPerLevel, kMostSwimmers);
-    return std::max(swimmers, kFewestSwimmers);
+    // In 64 bits: a stored level near either end of the int range must not overflow the product.
+    const std::int64_t swimmers = std::int64_t{kSwimmersPerLevel} * level + kSwimmersPerLevel;
+    return static_cast<int>(std::clamp<std::int64_t>(swimmers, kFewestSwimmers, kMostSwimmers));
 }
 
 float BonusEnemySpawner::TowerLifeFor(int upgrade) {
