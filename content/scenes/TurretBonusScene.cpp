@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/BonusDef.h"
+#include "content/skins/SkinCollectorBuilder.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/LanguageFiles.h"
 #include "content/ui/UiBuild.h"
@@ -392,6 +393,8 @@ const Engine::TemplateLibrary::Registration explosion(TurretBonusScene::kExplosi
 
 TurretBonusScene::Layout TurretBonusScene::Build(const BonusDef& def) {
     ApplyLayers(def);
+    // The tower wears the player's colour from the skins' table.
+    SkinCollectorBuilder::Build();
     // The publisher's bridge answers the payout's video; a copy from an earlier scene hands on.
     GameObject::Create("TumoSDKManager").AddComponent<Orix::TumoSDKManager>();
     Layout layout;

@@ -3,12 +3,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
+#include "game/skins/SkinCollector.h"
 
 void BonusLevelSkin::Start() {
-    if (!ColorOf || !renderer || mat < 0 || mat >= renderer->MaterialCount()) {
+    if (!renderer || mat < 0 || mat >= renderer->MaterialCount()) {
         return;
     }
-    if (std::shared_ptr<Engine::Material> color = ColorOf(Engine::Prefs::GetInt(kActiveSkinKey))) {
+    if (std::shared_ptr<Engine::Material> color =
+            Voral::Skins::SkinCollector::GetColor(Engine::Prefs::GetInt(kActiveSkinKey))) {
         renderer->SetMaterialAt(mat, std::move(color));
     }
 }
