@@ -83,33 +83,6 @@ void MakePlateHolder(GameObject& canvas) {
     holder.SetTag(Voral::Utility::ShipDisplayer::kHolderTag);
 }
 
-// The main camera follows the live virtual camera of the rig; the player's is moved by CameraLook
-// after the group of the ship's rafts (and, in battle, its enemy), far enough out to frame it.
-void MakeCameras(const LevelSceneDef& def, Voral::Core::Ship& player, LevelScene::Layout& layout) {
-    GameObject& main = GameObject::Create("Main Camera");
-    main.SetTag(Engine::Camera::kMainCameraTag);
-    auto& camera = main.AddComponent<Engine::Camera>();
-    camera.SetFieldOfView(def.FieldOfView);
-    main.AddComponent<Engine::CameraBrain>();
-    layout.camera = &camera;
-
-    GameObject& rig = GameObject::Create("PlayerCamera");
-    rig.GetTransform().SetPosition(player.GetTransform().Position() + def.LookOffset);
-    rig.GetTransform().SetEulerAngles(def.LookAngle);
-    main.GetTransform().SetPosition(rig.GetTransform().Position());
-    main.GetTransform().SetEulerAngles(def.LookAngle);
-    auto& virtualCamera = rig.AddComponent<Engine::VirtualCamera>();
-    virtualCamera.SetPriority(def.PlayerCameraPriority);
-    virtualCamera.SetFieldOfView(def.FieldOfView);
-    auto& look = rig.AddComponent<Voral::World::CameraLook>();
-    auto* group = player.GetComponentInChildren<Engine::CameraTargetGroup>(true);
-    look.lookTarget = group != nullptr ? &group->GetGameObject() : &player.GetGameObject();
-    look.lookOffset = def.LookOffset;
-    look.angle = def.LookAngle;
-    look.framing = def.Framing;
-    layout.playerCamera = &virtualCamera;
-}
-
 // The scene's controls call the level flow, as the scene data binds them.
 void Bind(LevelManager& manager, const StartScreenLayout& start, const ScoreMenuLayout& menu,
           Voral::Balance::Generator& generator) {
@@ -202,7 +175,9 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     MakeBuildingsAdder(player);
     player.GetGameObject().AddComponent<InGamePopUps::PickUpNotes>();
     GameObject::Create("ExplosivePool").AddComponent<Voral::World::ExplosivePool>();
-    MakeCameras(def, player, layout);
+    const Cameras cameras = MakeCameras(def, player);
+    layout.camera = cameras.camera;
+    layout.playerCamera = cameras.playerCamera;
     const StageSea::Layout sea = StageSea::Build(canvas);
     layout.generator = sea.generator;
     layout.bossGenerator = sea.bossGenerator;
@@ -239,6 +214,33 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     MakePopUps();
     LanguageFiles::AddManager(GameObject::Create("Localization"));
     return layout;
+}
+
+LevelScene::Cameras LevelScene::MakeCameras(const LevelSceneDef& def, Voral::Core::Ship& player) {
+    Cameras cameras;
+    GameObject& main = GameObject::Create("Main Camera");
+    main.SetTag(Engine::Camera::kMainCameraTag);
+    auto& camera = main.AddComponent<Engine::Camera>();
+    camera.SetFieldOfView(def.FieldOfView);
+    main.AddComponent<Engine::CameraBrain>();
+    cameras.camera = &camera;
+
+    GameObject& rig = GameObject::Create("PlayerCamera");
+    rig.GetTransform().SetPosition(player.GetTransform().Position() + def.LookOffset);
+    rig.GetTransform().SetEulerAngles(def.LookAngle);
+    main.GetTransform().SetPosition(rig.GetTransform().Position());
+    main.GetTransform().SetEulerAngles(def.LookAngle);
+    auto& virtualCamera = rig.AddComponent<Engine::VirtualCamera>();
+    virtualCamera.SetPriority(def.PlayerCameraPriority);
+    virtualCamera.SetFieldOfView(def.FieldOfView);
+    auto& look = rig.AddComponent<Voral::World::CameraLook>();
+    auto* group = player.GetComponentInChildren<Engine::CameraTargetGroup>(true);
+    look.lookTarget = group != nullptr ? &group->GetGameObject() : &player.GetGameObject();
+    look.lookOffset = def.LookOffset;
+    look.angle = def.LookAngle;
+    look.framing = def.Framing;
+    cameras.playerCamera = &virtualCamera;
+    return cameras;
 }
 
 }  // namespace Tilefleet::Content

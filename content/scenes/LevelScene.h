@@ -49,6 +49,15 @@ public:
     };
 
     static Layout Build(const LevelSceneDef& def);
+
+    // The main camera, which follows the live virtual camera of the rig, and the player's virtual
+    // camera, moved by CameraLook after the group of the ship's rafts (and, in battle, its enemy)
+    // far enough out to frame it. Made into the active scene; another scene of play shares it.
+    struct Cameras {
+        Engine::Ref<Engine::Camera> camera;
+        Engine::Ref<Engine::VirtualCamera> playerCamera;
+    };
+    static Cameras MakeCameras(const LevelSceneDef& def, Voral::Core::Ship& player);
 };
 
 }  // namespace Tilefleet::Content

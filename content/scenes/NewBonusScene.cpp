@@ -1,15 +1,12 @@
 #include "content/scenes/NewBonusScene.h"
 
 #include "content/balance/BuildingsData.h"
+#include "content/scenes/LevelScene.h"
 #include "content/scenes/LevelSceneDef.h"
 #include "content/scenes/StageSea.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/LanguageFiles.h"
 #include "content/ui/UiBuild.h"
-#include "engine/camera/Camera.h"
-#include "engine/camera/CameraBrain.h"
-#include "engine/camera/CameraTargetGroup.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,7 +18,6 @@
 #include "game/bonus/BonusLevelScoreMenu.h"
 #include "game/core/Ship.h"
 #include "game/publisher/TumoSDKManager.h"
-#include "game/world/CameraLook.h"
 #include "game/world/DeathEventSystem.h"
 #include "game/world/ExplosivePool.h"
 
@@ -44,28 +40,6 @@ Voral::Core::Ship& MakePlayer(const LevelSceneDef& def) {
     death._delay = def.LoseMenuSeconds;
     death.OnDeathEvent.Add(&root, [] { BonusLevel::CallLoseState(); });
     return *root.GetComponent<Voral::Core::Ship>();
-}
-
-// The main camera follows the player's virtual camera, which frames the ship as in the game scene.
-void MakeCamera(const LevelSceneDef& def, Voral::Core::Ship& player) {
-    GameObject& main = GameObject::Create("Main Camera");
-    main.SetTag(Engine::Camera::kMainCameraTag);
-    main.AddComponent<Engine::Camera>().SetFieldOfView(def.FieldOfView);
-    main.AddComponent<Engine::CameraBrain>();
-    GameObject& rig = GameObject::Create("PlayerCamera");
-    rig.GetTransform().SetPosition(player.GetTransform().Position() + def.LookOffset);
-    rig.GetTransform().SetEulerAngles(def.LookAngle);
-    main.GetTransform().SetPosition(rig.GetTransform().Position());
-    main.GetTransform().SetEulerAngles(def.LookAngle);
-    auto& virtualCamera = rig.AddComponent<Engine::VirtualCamera>();
-    virtualCamera.SetPriority(def.PlayerCameraPriority);
-    virtualCamera.SetFieldOfView(def.FieldOfView);
-    auto& look = rig.AddComponent<Voral::World::CameraLook>();
-    auto* group = player.GetComponentInChildren<Engine::CameraTargetGroup>(true);
-    look.lookTarget = group != nullptr ? &group->GetGameObject() : &player.GetGameObject();
-    look.lookOffset = def.LookOffset;
-    look.angle = def.LookAngle;
-    look.framing = def.Framing;
 }
 
 void MakeStartPanel(GameObject& canvas, BonusLevel& level, NewBonusScene::Layout& layout) {
@@ -119,7 +93,7 @@ NewBonusScene::Layout NewBonusScene::Build(const LevelSceneDef& def) {
     layout.player = &player;
     level.player = &player;
     GameObject::Create("ExplosivePool").AddComponent<Voral::World::ExplosivePool>();
-    MakeCamera(def, player);
+    LevelScene::MakeCameras(def, player);
     const StageSea::Layout sea = StageSea::Build(canvas);
     sea.generator->player = &player;
     level.generator = sea.generator;

@@ -90,13 +90,6 @@ Kestrow::DayLineReward& Day(GameObject& card, int index, const RewardsDef& def, 
     return line;
 }
 
-// A balance on the card: an icon and its figure.
-Engine::Text& Balance(const char* name, GameObject& card, Vector2 corner, const char* icon) {
-    GameObject& row = UiBuild::Box(name, card, corner, {300.0f, 80.0f});
-    UiBuild::Panel("Icon", row, {0.0f, 0.0f}, {80.0f, 80.0f}, Color::White()).SetSprite(icon);
-    return UiBuild::Label("Figure", row, {90.0f, 0.0f}, {210.0f, 80.0f}, "0", 48, kGold,
-                          Engine::TextAnchor::MiddleLeft);
-}
 }  // namespace
 
 DayRewardBuilder::Layout DayRewardBuilder::Build(GameObject& canvas, const RewardsDef& def, bool shown) {
@@ -108,8 +101,8 @@ DayRewardBuilder::Layout DayRewardBuilder::Build(GameObject& canvas, const Rewar
     GameObject& card =
         UiBuild::Panel("Card", panel, {60.0f, 380.0f}, {960.0f, 1180.0f}, kCard).GetGameObject();
     UiBuild::Label("Title", card, {0.0f, 1060.0f}, {960.0f, 100.0f}, "DAYREWARD", 68, kGold);
-    Engine::Text& money = Balance("Money", card, {120.0f, 960.0f}, "coin");
-    Engine::Text& crystals = Balance("Crystals", card, {560.0f, 960.0f}, "gem");
+    Engine::Text& money = UiBuild::Balance("Money", card, {120.0f, 960.0f}, "coin", kGold);
+    Engine::Text& crystals = UiBuild::Balance("Crystals", card, {560.0f, 960.0f}, "gem", kGold);
 
     auto& reward = panel.AddComponent<Kestrow::DayReward>();
     reward.sprite = kClaimedSprite;

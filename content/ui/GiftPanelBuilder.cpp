@@ -23,12 +23,6 @@ const Color kGold(1.0f, 0.78f, 0.19f);
 const Color kVideo(0.2f, 0.55f, 0.9f);
 const Color kNo(0.35f, 0.35f, 0.38f);
 
-Engine::Text& Balance(const char* name, GameObject& card, Vector2 corner, const char* icon) {
-    GameObject& row = UiBuild::Box(name, card, corner, {300.0f, 80.0f});
-    UiBuild::Panel("Icon", row, {0.0f, 0.0f}, {80.0f, 80.0f}, Color::White()).SetSprite(icon);
-    return UiBuild::Label("Figure", row, {90.0f, 0.0f}, {210.0f, 80.0f}, "0", 48, kGold,
-                          Engine::TextAnchor::MiddleLeft);
-}
 }  // namespace
 
 GiftPanelBuilder::Layout GiftPanelBuilder::Build(GameObject& canvas, const RewardsDef& def, int type) {
@@ -45,8 +39,8 @@ GiftPanelBuilder::Layout GiftPanelBuilder::Build(GameObject& canvas, const Rewar
     gift.Panel = &panel;
     gift.MoneyReward = def.GiftDef.Money;
     gift.CrystalReward = def.GiftDef.Crystals;
-    gift.MoneyText = &Balance("Money", card, {60.0f, 600.0f}, "coin");
-    gift.zuanShiText = &Balance("Crystals", card, {460.0f, 600.0f}, "gem");
+    gift.MoneyText = &UiBuild::Balance("Money", card, {60.0f, 600.0f}, "coin", kGold);
+    gift.zuanShiText = &UiBuild::Balance("Crystals", card, {460.0f, 600.0f}, "gem", kGold);
 
     const bool money = type == Kestrow::GetzuanshiPanel::kMoneyType;
     UiBuild::Panel("Gift", card, {300.0f, 330.0f}, {200.0f, 200.0f}, Color::White()).SetSprite("gift");

@@ -44,6 +44,14 @@ Engine::Image& UiBuild::Panel(const std::string& name, Engine::GameObject& paren
     return image;
 }
 
+Engine::Text& UiBuild::Balance(const char* name, Engine::GameObject& parent, Engine::Vector2 corner,
+                               const char* icon, Engine::Color color) {
+    Engine::GameObject& row = Box(name, parent, corner, {300.0f, 80.0f});
+    Panel("Icon", row, {0.0f, 0.0f}, {80.0f, 80.0f}, Engine::Color::White()).SetSprite(icon);
+    return Label("Figure", row, {90.0f, 0.0f}, {210.0f, 80.0f}, "0", 48, color,
+                 Engine::TextAnchor::MiddleLeft);
+}
+
 Engine::Text& UiBuild::Label(const std::string& name, Engine::GameObject& parent, Engine::Vector2 corner,
                              Engine::Vector2 size, const std::string& text, int fontSize, Engine::Color color,
                              Engine::TextAnchor alignment) {

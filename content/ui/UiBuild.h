@@ -30,6 +30,9 @@ public:
     static Engine::GameObject& Fill(const std::string& name, Engine::GameObject& parent);
     static Engine::Image& Panel(const std::string& name, Engine::GameObject& parent, Engine::Vector2 corner,
                                 Engine::Vector2 size, Engine::Color color);
+    // A balance on a card: an icon from the atlas and its figure beside it, in `color`.
+    static Engine::Text& Balance(const char* name, Engine::GameObject& parent, Engine::Vector2 corner,
+                                 const char* icon, Engine::Color color);
     static Engine::Text& Label(const std::string& name, Engine::GameObject& parent, Engine::Vector2 corner,
                                Engine::Vector2 size, const std::string& text, int fontSize,
                                Engine::Color color = Engine::Color::White(),
