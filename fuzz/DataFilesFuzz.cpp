@@ -9,8 +9,11 @@
 #include "content/rafts/BuildingRaftsDef.h"
 #include "content/rafts/RaftTileDef.h"
 #include "content/scenes/BaseBuildDef.h"
+#include "content/scenes/BonusDef.h"
 #include "content/scenes/LevelSceneDef.h"
 #include "content/scenes/SandboxDef.h"
+#include "content/skins/SkinsData.h"
+#include "content/ui/RewardsDef.h"
 #include "content/units/UnitDef.h"
 #include "content/vessels/VesselDef.h"
 #include "engine/json/JsonValue.h"
@@ -36,6 +39,9 @@ void ReadEveryFile(const Engine::JsonValue& document) {
     BossesDef().Read(document);
     LevelSceneDef().Read(document);
     BaseBuildDef().Read(document, "base.json");
+    BonusDef().Read(document);
+    SkinsData().Read(document);
+    RewardsDef().Read(document, "rewards.json");
     RaftTileDef::Read(document);
     UnitDef::Read(document);
     VesselDef::Read(document);
