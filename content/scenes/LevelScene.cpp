@@ -34,11 +34,13 @@
 #include "game/panels/fightPanel.h"
 #include "game/panels/towerShow.h"
 #include "game/publisher/TumoSDKManager.h"
+#include "game/skins/GlobalSkinBuySystem.h"
 #include "game/support/GeneratorControlViaConsole.h"
 #include "game/support/LevelControlViaConsole.h"
 #include "game/support/LevelManagerControlViaConsole.h"
 #include "game/support/PickUpNotes.h"
 #include "game/support/SecretName.h"
+#include "game/ui/GiftButtonSystem.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/JoystickArea.h"
 #include "game/ui/ScoreMenu.h"
@@ -133,6 +135,19 @@ void BindBuildingScreens(const BuildingScreenBuilder::Layout& screens, const Sta
     });
 }
 
+// The skins' pre-battle check, which starts the level's battle, and the gift pop-up it may call
+// first, offering one of the shops' locked hats or decks.
+void MakeSkinBuyCheck(LevelManager& manager, const SkinShopsLayout& shops) {
+    GameObject& object = GameObject::Create("GlobalSkinBuySystem");
+    auto& check = object.AddComponent<Voral::Skins::GlobalSkinBuySystem>();
+    auto& gift = object.AddComponent<Voral::UI::GiftButtonSystem>();
+    gift._skinBuyChecher = &check;
+    gift._shopButtons = shops.hatButtons;
+    gift._shopButtons.insert(gift._shopButtons.end(), shops.meshButtons.begin(), shops.meshButtons.end());
+    check.OnPopUpCall.Add(&gift, &Voral::UI::GiftButtonSystem::PopUpCall);
+    check.OnStartBattle.Add(&manager, &LevelManager::StartGame);
+}
+
 // The notes over pick-ups, on a canvas of their own over every other.
 void MakePopUps() {
     constexpr int kPopUpsSortingOrder = 20;
@@ -206,6 +221,7 @@ LevelScene::Layout LevelScene::Build(const LevelSceneDef& def) {
     Bind(manager, start, menu, *sea.generator);
     MakeConsole(manager, *sea.generator, *start.screen);
     BindBuildingScreens(buildingScreens, start, manager, progression);
+    MakeSkinBuyCheck(manager, start.shops);
     sea.dealGenerator->_dealSystem =
         MapDealsBuilder::Build(canvas, start.shops.hats.Get(), start.shops.meshes.Get()).system;
     // Only a won stage is a passed one for the unlocks.

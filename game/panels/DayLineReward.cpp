@@ -8,8 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/balance/BuildResources.h"
 #include "game/balance/Money.h"
+#include "game/core/Ship.h"
 #include "game/panels/TimeManagers.h"
 #include "game/publisher/TumoSDKManager.h"
+#include "game/skins/ShipSkin.h"
+#include "game/skins/SkinPrefs.h"
+#include "game/skins/SkinSystem.h"
 #include "game/ui/InGameUI.h"
 
 namespace Kestrow {
@@ -93,12 +97,15 @@ void DayLineReward::Pay() {
     }
 }
 
-// The colour is unlocked and worn through the skins' keys; the player's ship takes it when the
-// skins next paint it.
+// The colour is unlocked and made the active one in the skins' store, and the player's ship is
+// repainted in it at once rather than when it is next built.
 void DayLineReward::GiveColour() const {
     const int colour = Engine::Random::Range(0, ColourCount);
-    Prefs::SetInt(kUnlockedSkinKey + std::to_string(colour), 1);
-    Prefs::SetInt(kActiveSkinKey, colour);
+    Voral::Skins::SkinPrefs::GiveColor(colour);
+    if (Voral::Skins::SkinSystem* skin = Voral::Skins::ShipSkin::Find(Player.Get())) {
+        skin->SetColor(colour);
+        skin->Paint();
+    }
 }
 
 void DayLineReward::ShowBalances() const {

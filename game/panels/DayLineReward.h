@@ -25,8 +25,6 @@ class DayLineReward : public Engine::Component {
 public:
     static constexpr const char* kDayKey = "DayilyReward";
     static constexpr const char* kDayAdKey = "DayilyRewardAd";
-    static constexpr const char* kUnlockedSkinKey = "UnlockedSkin";
-    static constexpr const char* kActiveSkinKey = "ActiveSkin";
 
     Engine::Ref<Engine::Button> BGButton;
     // Its click claims the day (ButtonEvent, bound by the scene).
@@ -38,7 +36,7 @@ public:
     int DayIndex = 1;
     Engine::Ref<Engine::Text> MoneyText;
     Engine::Ref<Engine::Text> zuanShiText;
-    // The ship that wears the colour of day 4.
+    // The ship that wears the colour of day 4 at once.
     Engine::Ref<Voral::Core::Ship> Player;
     // The claim in progress comes from a video.
     bool isAdGetReward = false;

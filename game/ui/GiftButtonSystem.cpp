@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/skins/GlobalSkinBuySystem.h"
 
 namespace Voral::UI {
 
@@ -26,8 +27,8 @@ void GiftButtonSystem::PopUpCall() {
         }
     }
     if (_shopButtons.empty()) {
-        if (_battleCall) {
-            _battleCall();
+        if (_skinBuyChecher) {
+            _skinBuyChecher->BattleCall();
         }
         return;
     }

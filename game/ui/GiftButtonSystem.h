@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -10,6 +9,9 @@ class Button;
 class GameObject;
 class Image;
 }  // namespace Engine
+namespace Voral::Skins {
+class GlobalSkinBuySystem;
+}
 
 namespace Voral::UI {
 
@@ -18,9 +20,8 @@ namespace Voral::UI {
 // its skin and its third child is its lock marker, shown while the skin is locked.
 class GiftButtonSystem : public Engine::Component {
 public:
-    // What starts the battle without a pop-up: the skins' pre-battle check's BattleCall, bound by
-    // the scene.
-    std::function<void()> _battleCall;
+    // The pre-battle check whose battle starts at once when there is nothing to offer.
+    Engine::Ref<Skins::GlobalSkinBuySystem> _skinBuyChecher;
     Engine::Ref<Engine::GameObject> _panelPopUp;
     Engine::Ref<Engine::Button> _buttonOffer;
     Engine::Ref<Engine::Image> _itemOffer;

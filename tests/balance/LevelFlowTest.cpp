@@ -22,6 +22,7 @@
 #include "game/core/GameLayers.h"
 #include "game/core/MovementSystem.h"
 #include "game/core/Ship.h"
+#include "game/skins/GlobalSkinBuySystem.h"
 #include "game/ui/ScoreMenu.h"
 #include "game/units/Unit.h"
 #include "game/units/UnitSystem.h"
@@ -89,6 +90,16 @@ protected:
 
     Tilefleet::Content::LevelScene::Layout layout;
 };
+
+TEST_F(LevelFlow, TheSkinsPreBattleCheckStartsTheBattleOfTheFirstLevel) {
+    auto* check = Engine::GameObject::FindObjectOfType<Voral::Skins::GlobalSkinBuySystem>();
+    ASSERT_NE(check, nullptr);
+    Engine::Prefs::SetInt(LevelManager::kLevelKey, 0);
+
+    check->PreBattleCheck();
+
+    EXPECT_EQ(Manager().CurrentPhase(), Phase::Running);
+}
 
 TEST_F(LevelFlow, TheSceneWaitsOnTheStartScreenWithTheShipsHeldUntilStart) {
     EXPECT_EQ(Manager().CurrentPhase(), Phase::StartScreen);

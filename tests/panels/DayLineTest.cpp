@@ -2,8 +2,12 @@
 // moves on with free claims, and what a claim through a video changes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "content/skins/SkinCollectorBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
@@ -12,10 +16,16 @@
 #include "engine/ui/Text.h"
 #include "game/balance/BuildResources.h"
 #include "game/balance/Money.h"
+#include "game/core/Raft.h"
+#include "game/core/Ship.h"
 #include "game/panels/DayLineReward.h"
 #include "game/panels/DayReward.h"
 #include "game/panels/TimeManagers.h"
 #include "game/publisher/TumoSDKManager.h"
+#include "game/skins/ShipSkin.h"
+#include "game/skins/SkinCollector.h"
+#include "game/skins/SkinPrefs.h"
+#include "game/skins/SkinSystem.h"
 #include "game/ui/InGameUI.h"
 #include "tests/panels/PanelKit.h"
 
@@ -25,9 +35,24 @@ using Engine::Prefs;
 using Kestrow::DayLineReward;
 using Voral::Currency::BuildResources;
 using Voral::Currency::Money;
+using Voral::Skins::ShipSkin;
+using Voral::Skins::SkinCollector;
+using Voral::Skins::SkinPrefs;
+using Voral::Skins::SkinSystem;
 
 class DayLine : public Tests::PanelWorld {
 protected:
+    // The material of the raft's first rail.
+    static std::shared_ptr<Engine::Material> Rails(const Voral::Core::Raft& raft) {
+        std::shared_ptr<Engine::Material> first;
+        raft.ActionWithBorderRenderer([&](Engine::MeshRenderer* renderer) {
+            if (renderer != nullptr && !first) {
+                first = renderer->SharedMaterial();
+            }
+        });
+        return first;
+    }
+
     DayLine() { Build(); }
 
     void Open() {
@@ -111,17 +136,25 @@ TEST_F(DayLine, EachDayPaysItsRewardAndTheFifthClosesTheLine) {
     EXPECT_TRUE(Offered(1));
 }
 
-TEST_F(DayLine, DayFourUnlocksAndWearsARaftColourOfTheData) {
+TEST_F(DayLine, DayFourUnlocksAndWearsARaftColourOfTheDataOnThePlayersShip) {
+    Tilefleet::Content::SkinCollectorBuilder::Build();
+    auto& player = *Engine::GameObject::Instantiate("Vessels/Player").GetComponent<Voral::Core::Ship>();
+    const SkinSystem& skin = ShipSkin::GetSkin(player);
     for (int round = 0; round < 20; ++round) {
         Prefs::SetInt(DayLineReward::kDayKey, 3);
         Prefs::DeleteKey(TimeManagers::kFreeSkinKey);
         NextRun();
+        Day(4).Player = &player;
         Open();
         Claim(4);
-        const int colour = Prefs::GetInt(DayLineReward::kActiveSkinKey, -1);
+        const int colour = Prefs::GetInt(SkinPrefs::kActiveSkin, -1);
         ASSERT_GE(colour, 0);
         ASSERT_LT(colour, Day(4).ColourCount);
-        EXPECT_EQ(Prefs::GetInt(DayLineReward::kUnlockedSkinKey + std::to_string(colour)), 1);
+        EXPECT_TRUE(SkinPrefs::IsUnlocked(SkinPrefs::kUnlockedSkin, colour));
+        EXPECT_EQ(skin.SkinMaterialID, colour);
+        EXPECT_EQ(skin.UnitMaterial.get(), SkinCollector::GetColorUnit(colour).get());
+        EXPECT_EQ(Rails(*player.Rafts.front()).get(), SkinCollector::GetColor(colour).get())
+            << "the ship is repainted";
     }
 }
 
