@@ -72,7 +72,8 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
     while (args.Next(name, inlineValue)) {
         const bool takesValue = name == "--seconds" || name == "--frames" || name == "--seed" ||
                                 name == "--levels" || name == "--data-dir" || name == "--settings" ||
-                                name == "--screenshot" || name == "--report" || name == "--language";
+                                name == "--screenshot" || name == "--report" || name == "--language" ||
+                                name == "--record";
         if (!takesValue && inlineValue) {
             error = "option " + name + " takes no value";
             return false;
@@ -143,6 +144,12 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
                 return false;
             }
             out.screenshot = value;
+        } else if (name == "--record") {
+            if (value.empty()) {
+                error = "--record needs a file name";
+                return false;
+            }
+            out.record = value;
         } else if (name == "--language") {
             if (value.empty()) {
                 error = "--language needs the name of a language, such as English or ChineseSimplified";
@@ -160,6 +167,10 @@ bool CommandLine::Parse(const std::vector<std::string>& arguments, Options& out,
 bool CommandLine::Consistent(const Options& options, std::string& error) {
     if (options.levels && !options.headless) {
         error = "--levels ends a headless run; add --headless";
+        return false;
+    }
+    if (!options.record.empty() && options.headless) {
+        error = "--record records a window or a --screenshot run; 'tilefleet sim --record' records headless";
         return false;
     }
     if (options.screenshot.empty()) {
@@ -220,6 +231,9 @@ std::string CommandLine::Usage() {
            "  --screenshot F    render offscreen (no display needed) on the simulated clock and\n"
            "                    write the last frame to F as a PNG (default: 2 seconds); not with\n"
            "                    --headless or --report\n"
+           "  --record F        record the run in the window (or --screenshot) to F, from fresh\n"
+           "                    progress in the game scene on 1/60 s frames, for 'tilefleet sim\n"
+           "                    --replay F'\n"
            "  --language NAME   show the game's texts in language NAME (English, ChineseSimplified)\n"
            "                    instead of the device's; the settings' \"language\" sets it too\n"
            "  --skip-startup    begin in the game scene, past the start-up scene and its notices\n"

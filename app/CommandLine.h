@@ -33,6 +33,7 @@ public:
         std::filesystem::path dataDir;       // empty: the default data directory
         std::filesystem::path settingsFile;  // empty: data/settings.json
         std::filesystem::path screenshot;    // set: render offscreen and write the last frame here
+        std::filesystem::path record;        // set: record the window's run here, to replay headless
         // The language the game's texts are shown in ("English"); empty: the settings' or the device's.
         std::string language;
     };

@@ -31,6 +31,8 @@ public:
     // One frame, then the report's look at it.
     void Step();
     std::int64_t FramesPlayed() const { return _frames; }
+    // For a window that draws the play and shows it.
+    Engine::Application& App() { return _app; }
     double Seconds() const;
     RunReport& Report() { return *_report; }
 

@@ -8,6 +8,7 @@
 #include "engine/input/InputState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/window/ScreenSync.h"
 #include "game/core/MovementSystem.h"
 #include "game/core/Ship.h"
 
@@ -39,6 +40,12 @@ bool ReplayFile::Save(const std::filesystem::path& file, std::string& error) con
     header.Set("level", setup.level);
     header.Set("seed", static_cast<std::int64_t>(setup.seed));
     header.Set("autopilot", setup.autopilot);
+    if (screen) {
+        Engine::JsonValue size = Engine::JsonValue::MakeArray();
+        size.Append(screen->width);
+        size.Append(screen->height);
+        header.Set("screen", std::move(size));
+    }
     Engine::JsonValue sets = Engine::JsonValue::MakeArray();
     for (const std::string& assignment : overrides) {
         sets.Append(assignment);
@@ -87,6 +94,16 @@ bool ReplayFile::Load(const std::filesystem::path& file, ReplayFile& out, std::s
     }
     out.setup.seed = static_cast<std::uint32_t>(seed);
     out.setup.autopilot = header.value.GetBool("autopilot");
+    if (header.value.Has("screen")) {
+        const std::vector<Engine::JsonValue>& size = header.value["screen"].Elements();
+        ReplayFile::ScreenSize read;
+        if (size.size() != 2 || !size[0].TryGet(read.width) || !size[1].TryGet(read.height) ||
+            read.width <= 0 || read.height <= 0) {
+            error = file.string() + ": the screen size must be two whole numbers of pixels above 0";
+            return false;
+        }
+        out.screen = read;
+    }
     for (const Engine::JsonValue& assignment : header.value["sets"].Elements()) {
         out.overrides.push_back(assignment.AsString());
     }
@@ -173,10 +190,18 @@ ReplayPlayer::Outcome ReplayPlayer::Play(ReplayFile file) {
     outcome.dataChanges = DataChanges(file);
     LevelPlay::Setup setup = file.setup;
     setup.autopilot = false;  // the recording steers and presses now
+    // As the window did: the screen's size before the game scene loads and before every frame.
+    const auto applyScreen = [&file] {
+        if (file.screen) {
+            Engine::ScreenSync::Apply(file.screen->width, file.screen->height);
+        }
+    };
+    applyScreen();
     LevelPlay play(setup);
     PlayerShip player;
     std::optional<Engine::Vector3> steer;
     play.SetInputHook([&] {
+        applyScreen();
         if (const Engine::InputTape::Frame* frame = file.tape.At(play.FramesPlayed())) {
             for (const Engine::InputState::QueuedEvent& event : frame->events) {
                 Engine::InputState::Instance().Enqueue(event);

@@ -17,7 +17,16 @@ namespace Tilefleet::Sim {
 // overrides), the data files' hashes, the input of every frame (InputTape) and a hash of the world
 // once a simulated second. The file is JSON lines: the set-up first, then frames and seconds.
 struct ReplayFile {
+    // The pixel size of the surface a window drew on: device events are in its pixels, and the
+    // cameras and canvases had its size. A headless recording has none.
+    struct ScreenSize {
+        int width = 0;
+        int height = 0;
+        bool operator==(const ScreenSize&) const = default;
+    };
+
     LevelPlay::Setup setup;
+    std::optional<ScreenSize> screen;
     std::vector<std::string> overrides;
     std::map<std::string, std::string> dataHashes;
     Engine::InputTape tape;
@@ -49,7 +58,8 @@ private:
     std::optional<Engine::Vector3> _lastSteer;
 };
 
-// Plays a recording back headless and compares the world's hash at every recorded second. The
+// Plays a recording back headless and compares the world's hash at every recorded second; a
+// window's recording is played on a screen of the window's size. The
 // game's overrides must be those of the recording (plus any the caller adds) before it starts.
 class ReplayPlayer {
 public:

@@ -60,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--screenshot", "shot.png", "--headless"}, false, "--screenshot draws the game"},
         ParseCase{{"--headless", "--screenshot=shot.png"}, false, "cannot run --headless"},
         ParseCase{{"--screenshot", "shot.png", "--report", "json"}, false, "--report is for headless runs"},
+        ParseCase{{"--record", "run.replay", "--screenshot", "shot.png"}, true, ""},
+        ParseCase{{"--record="}, false, "--record needs a file name"},
+        ParseCase{
+            {"--headless", "--record", "run.replay"}, false, "'tilefleet sim --record' records headless"},
         ParseCase{{"--language", "ChineseSimplified"}, true, ""},
         ParseCase{{"--language="}, false, "--language needs the name of a language"},
         ParseCase{{"--language"}, false, "--language needs a value"},

@@ -215,7 +215,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ReplayFiles,
                                          BadFile{R"({"replay":2,"level":0,"seed":5})",
                                                  "is not a tilefleet recording"},
                                          BadFile{"{\"level\":0}\n", "is not a tilefleet recording"},
-                                         BadFile{"not json at all\n", "is not a tilefleet recording"}));
+                                         BadFile{"not json at all\n", "is not a tilefleet recording"},
+                                         BadFile{R"({"replay":1,"level":0,"seed":5,"screen":[540]})",
+                                                 "the screen size must be two whole numbers"},
+                                         BadFile{R"({"replay":1,"level":0,"seed":5,"screen":[0,960]})",
+                                                 "the screen size must be two whole numbers"}));
 
 TEST(ReplayFilesLines, AFrameOrSecondThatCannotBeReadNamesItsLine) {
     Tests::TempDir dir;
